@@ -1,0 +1,65 @@
+#include "app/winmain.h"
+
+#include <cstdio>
+
+#include "app/frame_timer.h"
+#include "app/play_frame.h"
+#include "app/scene.h"
+#include "platform/kit.h"
+#include "screens/menus.h"
+#include "screens/result.h"
+#include "screens/type_select.h"
+#include "stage/stage.h"
+#include "state/game_state.h"
+
+SceneId currentScene = Title;
+std::uint64_t frameCounter = 0;
+
+namespace {
+
+// One pass is one frame. The scene is re-read after every handler, in the fixed
+// order Play, TypeSelect, Title, Pause, Result: game over shows the result screen
+// over the last play frame, and X on the type selection shows the title in the
+// same pass. Reordering these tests changes which transitions take effect at once.
+void RunScenes(GameState& state) {
+    if (currentScene == Play) {
+        UpdateStage(state);
+        UpdatePlay(state);
+    }
+    if (currentScene == TypeSelect) TypeSelectScene(state);
+    if (currentScene == Title) TitleScene(state);
+    if (currentScene == Pause) PauseScene(state);
+    if (currentScene == Result) ResultScene(state);
+}
+
+}  // namespace
+
+int WinMain(void*, void*, char*, int) {
+    SetOutApplicationLogValidFlag(FALSE);
+    SetMainWindowText("Quivaline");
+    ChangeWindowMode(TRUE);
+    if (DxLib_Init() == -1) {
+        // Ending silently would leave a player who started us from a menu with nothing
+        // to go on; say why, and fail.
+        std::fprintf(stderr, "quivaline: could not open the game window: %s\n", DxLib_LastError());
+        return 1;
+    }
+    SetAlwaysRunFlag(TRUE);
+    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawMode(DX_DRAWMODE_BILINEAR);
+
+    FrameTimer* timer = CreateFrameTimer();
+    GameState* state = CreateGameState();
+
+    while (ProcessMessage() == 0) {
+        if (currentScene == Exit) break;
+        ++frameCounter;
+        RunScenes(*state);
+        EndFrame(*timer);
+    }
+
+    delete state;
+    delete timer;
+    DxLib_End();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "enemy/enemy_attacks.h"
+
+void RunEarlyEnemyAttack(GameState&, int) {}

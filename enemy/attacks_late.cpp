@@ -1,0 +1,3 @@
+#include "enemy/enemy_attacks.h"
+
+void RunLateEnemyAttack(GameState&, int) {}

@@ -1,0 +1,4 @@
+#include "enemy/enemy_pool.h"
+
+void InitEnemySlot(GameState&, int) {}
+void UpdateEnemies(GameState&) {}

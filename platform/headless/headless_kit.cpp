@@ -1,0 +1,184 @@
+// The headless kit: no window, no screen. Keys, the clock and random numbers are
+// steered by the control API in platform/headless.h, and every draw is written to a
+// log that tests read. Images are really decoded so a broken file fails as it
+// would in the real game.
+#include <cstdarg>
+#include <cstdio>
+#include <deque>
+
+#include "platform/common/bmp.h"
+#include "platform/common/random.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+
+namespace {
+
+constexpr int kKeyCodes = 256;
+
+struct HeadlessKit {
+    bool keys[kKeyCodes] = {};
+    bool windowClosed = false;
+    bool recordDraws = true;
+    unsigned long long drawCount = 0;
+    int clock = 0;
+    int clockStep = 1;
+    std::deque<int> queuedRand;
+    std::function<void()> onFlip;
+    std::vector<headless::DrawCall> log;
+    std::vector<std::pair<int, int>> imageSizes;  // by handle
+};
+
+HeadlessKit& Kit() {
+    static HeadlessKit kit;
+    return kit;
+}
+
+bool ValidHandle(int handle) {
+    return handle >= 0 && handle < int(Kit().imageSizes.size());
+}
+
+void Record(headless::DrawCall call) {
+    HeadlessKit& kit = Kit();
+    ++kit.drawCount;
+    if (kit.recordDraws) kit.log.push_back(std::move(call));
+}
+
+void RecordImage(double x, double y, double scale, double angle, int handle) {
+    if (!ValidHandle(handle)) return;
+    Record({headless::DrawKind::Image, x, y, 0, 0, scale, angle, handle, 0, false, {}});
+}
+
+}  // namespace
+
+namespace headless {
+
+void Reset(unsigned seed) {
+    HeadlessKit& kit = Kit();
+    for (bool& key : kit.keys) key = false;
+    kit.windowClosed = false;
+    kit.recordDraws = true;
+    kit.drawCount = 0;
+    kit.clock = 0;
+    kit.clockStep = 1;
+    kit.queuedRand.clear();
+    kit.onFlip = nullptr;
+    kit.log.clear();
+    kit::SeedRandom(seed);
+}
+
+void SetKey(int keyCode, bool held) {
+    if (keyCode >= 0 && keyCode < kKeyCodes) Kit().keys[keyCode] = held;
+}
+
+void QueueRand(std::vector<int> values) {
+    for (int v : values) Kit().queuedRand.push_back(v);
+}
+
+void SetClock(int ms) { Kit().clock = ms & 0x7FFFFFFF; }
+void SetClockStep(int ms) { Kit().clockStep = ms; }
+void CloseWindow() { Kit().windowClosed = true; }
+void OnScreenFlip(std::function<void()> f) { Kit().onFlip = std::move(f); }
+const std::vector<DrawCall>& DrawLog() { return Kit().log; }
+void ClearDrawLog() { Kit().log.clear(); }
+void SetRecordDraws(bool on) { Kit().recordDraws = on; }
+unsigned long long DrawCount() { return Kit().drawCount; }
+
+std::pair<int, int> ImageSize(int handle) {
+    return ValidHandle(handle) ? Kit().imageSizes[handle] : std::pair<int, int>{0, 0};
+}
+
+}  // namespace headless
+
+int SetOutApplicationLogValidFlag(int) { return 0; }
+int SetMainWindowText(const char*) { return 0; }
+int ChangeWindowMode(int) { return 0; }
+int DxLib_Init() { return 0; }
+const char* DxLib_LastError() { return ""; }
+int DxLib_End() {
+    Kit().imageSizes.clear();
+    return 0;
+}
+int SetAlwaysRunFlag(int) { return 0; }
+int SetDrawScreen(int) { return 0; }
+int SetDrawMode(int) { return 0; }
+
+int ProcessMessage() { return Kit().windowClosed ? -1 : 0; }
+
+int ScreenFlip() {
+    // Copied first: the callback may replace itself.
+    if (Kit().onFlip) {
+        std::function<void()> callback = Kit().onFlip;
+        callback();
+    }
+    return 0;
+}
+
+int ClearDrawScreen(const void*) { return 0; }
+
+int GetNowCount() {
+    HeadlessKit& kit = Kit();
+    const int now = kit.clock;
+    // Wraps from 2^31 - 1 to 0 like the real clock.
+    kit.clock = int((unsigned(kit.clock) + unsigned(kit.clockStep)) & 0x7FFFFFFFu);
+    return now;
+}
+
+int CheckHitKey(int keyCode) {
+    return keyCode >= 0 && keyCode < kKeyCodes && Kit().keys[keyCode] ? 1 : 0;
+}
+
+int GetRand(int n) {
+    HeadlessKit& kit = Kit();
+    if (!kit.queuedRand.empty()) {
+        const int v = kit.queuedRand.front();
+        kit.queuedRand.pop_front();
+        return v;
+    }
+    return kit::NextRandom(n);
+}
+
+unsigned GetColor(int r, int g, int b) {
+    return (unsigned(r & 0xFF) << 16) | (unsigned(g & 0xFF) << 8) | unsigned(b & 0xFF);
+}
+
+int LoadGraph(const char* path, int) {
+    kit::BmpImage image;
+    if (!kit::LoadBmpFile(path, image)) return -1;
+    Kit().imageSizes.emplace_back(image.width, image.height);
+    return int(Kit().imageSizes.size()) - 1;
+}
+
+int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int, int, int) {
+    RecordImage(x, y, scale, angle, handle);
+    return ValidHandle(handle) ? 0 : -1;
+}
+
+int DrawRotaGraphF(float x, float y, double scale, double angle, int handle, int, int, int) {
+    RecordImage(x, y, scale, angle, handle);
+    return ValidHandle(handle) ? 0 : -1;
+}
+
+int DrawBox(int x1, int y1, int x2, int y2, unsigned color, int fillFlag) {
+    Record({headless::DrawKind::Box, double(x1), double(y1), double(x2), double(y2), 0, 0, -1,
+            color, fillFlag != 0, {}});
+    return 0;
+}
+
+int DrawBoxAA(float x1, float y1, float x2, float y2, unsigned color, int fillFlag, float) {
+    Record({headless::DrawKind::BoxAA, x1, y1, x2, y2, 0, 0, -1, color, fillFlag != 0, {}});
+    return 0;
+}
+
+int DrawFormatString(int x, int y, unsigned color, const char* format, ...) {
+    HeadlessKit& kit = Kit();
+    ++kit.drawCount;
+    if (!kit.recordDraws) return 0;
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    kit.log.push_back(
+        {headless::DrawKind::Text, double(x), double(y), 0, 0, 0, 0, -1, color, false, text});
+    return 0;
+}

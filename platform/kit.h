@@ -1,0 +1,70 @@
+// The game kit: every operation the game calls on the outside world, spelled the
+// way the game calls them. Two backends implement this header and one of them is
+// picked at link time: sdl/ (the real window) and headless/ (tests, tools, bench).
+// Nothing in the game includes anything below this line of the platform layer.
+#pragma once
+
+constexpr int TRUE = 1;
+constexpr int FALSE = 0;
+
+constexpr int DX_SCREEN_BACK = -2;
+constexpr int DX_DRAWMODE_NEAREST = 0;
+constexpr int DX_DRAWMODE_BILINEAR = 1;
+
+constexpr int KEY_INPUT_ESCAPE = 1;
+constexpr int KEY_INPUT_LSHIFT = 42;
+constexpr int KEY_INPUT_Z = 44;
+constexpr int KEY_INPUT_X = 45;
+constexpr int KEY_INPUT_UP = 200;
+constexpr int KEY_INPUT_LEFT = 203;
+constexpr int KEY_INPUT_RIGHT = 205;
+constexpr int KEY_INPUT_DOWN = 208;
+
+// Set-up, called before DxLib_Init.
+int SetOutApplicationLogValidFlag(int flag);
+int SetMainWindowText(const char* text);
+int ChangeWindowMode(int windowed);
+
+// Opens the window and the devices; -1 on failure (see DxLib_LastError).
+int DxLib_Init();
+// Why the last DxLib_Init failed, for the one line the entry point prints.
+const char* DxLib_LastError();
+int DxLib_End();
+
+int SetAlwaysRunFlag(int flag);
+int SetDrawScreen(int screen);
+int SetDrawMode(int mode);
+
+// 0 while the window is open, -1 once it has been closed.
+int ProcessMessage();
+// Presents the back buffer, waiting for the display's retrace.
+int ScreenFlip();
+// Clears the whole back buffer to black; the game always passes a null rectangle.
+int ClearDrawScreen(const void* rect = nullptr);
+
+// Milliseconds as a non-negative 31-bit count that wraps from 2147483647 to 0.
+int GetNowCount();
+// 1 while the key is held, 0 otherwise; level-triggered.
+int CheckHitKey(int keyCode);
+// Uniform over 0..n inclusive, from the kit's one seeded stream.
+int GetRand(int n);
+// 0xRRGGBB.
+unsigned GetColor(int r, int g, int b);
+
+// A handle for the BMP at path ('\' and '/' both separate folders), or -1.
+// Black pixels are the see-through colour.
+int LoadGraph(const char* path, int notUse3DFlag = FALSE);
+
+// Draws the whole image centred on (x, y), scaled, turned clockwise on screen by
+// angle radians. Invalid handles draw nothing.
+int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int transFlag,
+                  int reverseX = FALSE, int reverseY = FALSE);
+int DrawRotaGraphF(float x, float y, double scale, double angle, int handle, int transFlag,
+                   int reverseX = FALSE, int reverseY = FALSE);
+// Covers x1 <= x < x2, y1 <= y < y2 (corners in either order); outline or filled.
+int DrawBox(int x1, int y1, int x2, int y2, unsigned color, int fillFlag);
+int DrawBoxAA(float x1, float y1, float x2, float y2, unsigned color, int fillFlag,
+              float lineThickness = 1.0f);
+// printf-style text, top-left corner at (x, y), 16 pixels high.
+int DrawFormatString(int x, int y, unsigned color, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));

@@ -1,0 +1,4 @@
+#include "player/attack.h"
+
+void ResolvePlayerAttack(GameState&, int, int, int) {}
+void UpdateShots(GameState&) {}

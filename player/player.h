@@ -1,0 +1,7 @@
+#pragma once
+
+struct GameState;
+
+// Step 1 of the play frame, only while hp > 0: countdowns, regeneration, energy,
+// movement, the craft's look, then the weapons (UpdateWeapons).
+void UpdatePlayer(GameState& state);

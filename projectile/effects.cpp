@@ -1,0 +1,4 @@
+#include "projectile/effects.h"
+
+void SpawnBurst(GameState&, double, double) {}
+void UpdateEffects(GameState&) {}

@@ -1,0 +1,12 @@
+// The 1024-slot pickup pool.
+#pragma once
+
+struct GameState;
+
+// A pickup starting at speed 1 straight down; dropped when the pool is full.
+void SpawnPickup(GameState& state, double x, double y, int kind);
+// count kind-1 pickups on a circle around (x, y), the first at one step's angle.
+void SpawnPickupRing(GameState& state, double x, double y, int radius, int count);
+
+// Step 6 of the play frame: fall, pull towards the craft, collect.
+void UpdatePickups(GameState& state);

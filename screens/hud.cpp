@@ -1,0 +1,3 @@
+#include "screens/hud.h"
+
+void UpdateHud(GameState&) {}

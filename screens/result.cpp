@@ -1,0 +1,3 @@
+#include "screens/result.h"
+
+void ResultScene(GameState&) {}

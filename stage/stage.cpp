@@ -1,0 +1,3 @@
+#include "stage/stage.h"
+
+void UpdateStage(GameState&) {}

@@ -1,0 +1,64 @@
+#include "tests/support/game_fixture.h"
+
+#include "app/play_frame.h"
+#include "platform/kit.h"
+#include "stage/stage.h"
+
+namespace {
+constexpr int kAllKeys[] = {KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT, KEY_INPUT_Z,    KEY_INPUT_X,
+                            KEY_INPUT_UP,     KEY_INPUT_LEFT,   KEY_INPUT_RIGHT, KEY_INPUT_DOWN};
+}
+
+void GameTest::SetUp() {
+    headless::Reset(12345);
+    currentScene = Title;
+    frameCounter = 0;
+    state = CreateGameState();
+}
+
+void GameTest::TearDown() {
+    delete state;
+    DxLib_End();
+}
+
+void GameTest::StartGame(int playerType) {
+    state->playerType = playerType;
+    state->menuCursor = 1;
+    currentScene = Play;
+    ResetForNewGame(*state);
+}
+
+void GameTest::PlayFrame() {
+    UpdateStage(*state);
+    UpdatePlay(*state);
+}
+
+void GameTest::PlayFrames(int n) {
+    for (int k = 0; k < n; ++k) PlayFrame();
+}
+
+void GameTest::Hold(std::initializer_list<int> keyCodes) {
+    for (int key : kAllKeys) headless::SetKey(key, false);
+    for (int key : keyCodes) headless::SetKey(key, true);
+}
+
+int CountTexts(const std::string& prefix) {
+    int n = 0;
+    for (const auto& call : headless::DrawLog())
+        if (call.kind == headless::DrawKind::Text && call.text.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+
+std::string FindText(const std::string& prefix) {
+    for (const auto& call : headless::DrawLog())
+        if (call.kind == headless::DrawKind::Text && call.text.rfind(prefix, 0) == 0)
+            return call.text;
+    return "";
+}
+
+int CountImages(int handle) {
+    int n = 0;
+    for (const auto& call : headless::DrawLog())
+        if (call.kind == headless::DrawKind::Image && call.handle == handle) ++n;
+    return n;
+}

@@ -1,0 +1,36 @@
+// Shared test fixture: a freshly created game state on a reset headless kit, and
+// small readers of the draw log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "app/scene.h"
+#include "platform/headless.h"
+#include "state/game_state.h"
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Type selection's hand-over: the chosen type, a reset state, the Play scene.
+    void StartGame(int playerType);
+    // One Play pass of the scene loop without EndFrame: UpdateStage, UpdatePlay.
+    void PlayFrame();
+    void PlayFrames(int n);
+    // Releases every key, then holds these.
+    void Hold(std::initializer_list<int> keyCodes);
+
+    GameState* state = nullptr;
+    GameState& s() { return *state; }
+};
+
+// Texts drawn since the last ClearDrawLog that start with prefix.
+int CountTexts(const std::string& prefix);
+// The first text drawn that starts with prefix, or "" when there is none.
+std::string FindText(const std::string& prefix);
+// Image draws of this handle since the last ClearDrawLog.
+int CountImages(int handle);
