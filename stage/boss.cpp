@@ -1,8 +1,114 @@
 #include "stage/boss.h"
 
-void UpdateBoss(GameState&) {}
-void GlideBossTo(GameState&, double, double, int) {}
-void PlaceBoss(GameState&, double, double, int, double, double) {}
-void StopBoss(GameState&) {}
-void ChangeBossPhase(GameState&) {}
-double BossAim(const GameState&) { return 0.0; }
+#include <cmath>
+
+#include "enemy/bullet_patterns.h"
+#include "platform/kit.h"
+#include "projectile/bullets.h"
+#include "projectile/effects.h"
+#include "projectile/pickups.h"
+#include "state/game_math.h"
+#include "state/game_state.h"
+
+namespace {
+
+// The boss is three images stacked on one centre, each spinning on the boss timer;
+// the middle one turns the other way.
+struct BossLayer {
+    int image;
+    double scale;
+    int spinDegPerFrame;
+};
+
+constexpr BossLayer kBossLayers[] = {
+    {img::graphic03, 0.8, 3},   // outer
+    {img::graphic02, 0.7, -4},  // middle
+    {img::graphic01, 0.6, 5},   // inner, drawn last so it lies on top
+};
+
+// The clear sequence, counted in UpdateBoss calls after the boss fell.
+constexpr int kFirstPickupCall = 100;
+constexpr int kSecondPickupCall = 120;
+constexpr int kBonusCall = 160;
+constexpr int kLastCall = 180;
+constexpr int kClearInvincibility = 180;
+constexpr double kPickupAboveCraft = 30.0;
+constexpr int kRepairPickup = 2;
+constexpr std::uint64_t kStageBonusFactor = 10;
+// What bossHp holds between a clear and the next arrival.
+constexpr int kHpBetweenBosses = 100000;
+
+void MoveAndDrawBoss(GameState& state) {
+    state.bossX += std::cos(state.bossAngle) * state.bossSpeed;
+    state.bossY += std::sin(state.bossAngle) * state.bossSpeed;
+    for (const BossLayer& layer : kBossLayers)
+        DrawRotaGraphF(float(state.bossX), float(state.bossY), layer.scale,
+                       SpinAngle(state.bossTimer, layer.spinDegPerFrame), state.images[layer.image],
+                       TRUE);
+}
+
+// One call of the sequence that follows the boss's fall: sparks where it fell every
+// call, two repairs dropped just above the craft, the bonus, then the next stage.
+// The craft stays untouchable throughout, and for 180 frames after.
+void StepClearSequence(GameState& state) {
+    state.clearTimer += 1;
+    state.invincible = kClearInvincibility;
+    SpawnBurst(state, state.bossX, state.bossY);
+    if (state.clearTimer == kFirstPickupCall || state.clearTimer == kSecondPickupCall)
+        SpawnPickup(state, state.playerX, state.playerY - kPickupAboveCraft, kRepairPickup);
+    if (state.clearTimer == kBonusCall) {
+        state.score += state.multiplier * kStageBonusFactor;
+        return;
+    }
+    if (state.clearTimer <= kLastCall) return;
+    state.stage += 1;
+    state.stageFrame = 0;
+    state.bossTimer = 0;
+    state.bossPhase = 0;
+    state.bossHp = kHpBetweenBosses;
+    state.clearTimer = 0;
+}
+
+}  // namespace
+
+void UpdateBoss(GameState& state) {
+    state.bossTimer += 1;
+    if (state.bossHp > 0) {
+        MoveAndDrawBoss(state);
+        state.clearTimer = 0;
+    } else {
+        StepClearSequence(state);
+    }
+}
+
+void GlideBossTo(GameState& state, double tx, double ty, int n) {
+    const double dx = tx - state.bossX;
+    const double dy = ty - state.bossY;
+    state.bossSpeed = std::sqrt(dx * dx + dy * dy) / n;
+    state.bossAngle = std::atan2(dy, dx);
+}
+
+void PlaceBoss(GameState& state, double x, double y, int hp, double speed, double angle) {
+    state.bossTimer = 0;
+    state.bossPhase = 0;
+    state.bossX = x;
+    state.bossY = y;
+    state.bossHp = hp;
+    state.bossHpMax = hp;
+    state.bossSpeed = speed;
+    state.bossAngle = angle;
+}
+
+void StopBoss(GameState& state) {
+    state.bossSpeed = 0.0;
+    state.bossAngle = 0.0;
+}
+
+void ChangeBossPhase(GameState& state) {
+    SpawnBurst(state, state.bossX, state.bossY);
+    ClearEnemyBullets(state);
+    state.bossTimer = 0;
+    state.bossPhase += 1;
+}
+
+double BossAim(const GameState& state) { return AimFrom(state, state.bossX, state.bossY); }
