@@ -3,11 +3,8 @@
 #include "app/play_frame.h"
 #include "platform/kit.h"
 #include "stage/stage.h"
+#include "tests/support/run_game.h"
 
-namespace {
-constexpr int kAllKeys[] = {KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT, KEY_INPUT_Z,    KEY_INPUT_X,
-                            KEY_INPUT_UP,     KEY_INPUT_LEFT,   KEY_INPUT_RIGHT, KEY_INPUT_DOWN};
-}
 
 void GameTest::SetUp() {
     headless::Reset(12345);
@@ -38,8 +35,7 @@ void GameTest::PlayFrames(int n) {
 }
 
 void GameTest::Hold(std::initializer_list<int> keyCodes) {
-    for (int key : kAllKeys) headless::SetKey(key, false);
-    for (int key : keyCodes) headless::SetKey(key, true);
+    HoldOnly(keyCodes);
 }
 
 int CountTexts(const std::string& prefix) {

@@ -1,0 +1,117 @@
+// EndFrame: the FPS meter and its 60-frame history, the 16 ms frame wait (also
+// across the clock's wrap) and Escape turning play into the pause menu.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/frame_timer.h"
+#include "app/scene.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/run_game.h"
+
+namespace {
+
+class FrameTimerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset(1);
+        currentScene = Title;
+    }
+    void TearDown() override { currentScene = Title; }
+};
+
+// Runs one EndFrame in which the pass took exactly ms milliseconds: the clock
+// stands still while the game works and jumps at the present, so the wait ends at
+// once.
+void EndFrameTaking(FrameTimer& timer, int& clock, int ms) {
+    headless::SetClockStep(0);
+    headless::OnScreenFlip([&clock, ms] {
+        clock += ms;
+        headless::SetClock(clock);
+    });
+    headless::SetClock(clock);
+    EndFrame(timer);
+}
+
+TEST_F(FrameTimerTest, MeterAveragesTheLastSixtyFrames) {
+    headless::SetClockStep(0);
+    headless::SetClock(1000);
+    std::unique_ptr<FrameTimer> timer(CreateFrameTimer());
+    int clock = 1000;
+
+    // The first frames still average over zeros, so the meter reads high.
+    EndFrameTaking(*timer, clock, 20);
+    EXPECT_EQ(timer->frameTimes[0], 0);  // the pass before the first present took no time
+    for (int k = 0; k < 70; ++k) EndFrameTaking(*timer, clock, 17);
+    EXPECT_EQ(timer->sum, 60 * 17);
+    headless::ClearDrawLog();
+    EndFrameTaking(*timer, clock, 17);
+    EXPECT_EQ(FindText("FPS"), "FPS 58.823529");
+    const auto& meter = headless::DrawLog().front();
+    EXPECT_EQ(meter.x, 500);
+    EXPECT_EQ(meter.y, 460);
+    EXPECT_EQ(meter.color, 0xFFFFFFu);
+
+    // One slow frame enters as the newest entry; the oldest drops out.
+    EndFrameTaking(*timer, clock, 41);
+    EXPECT_EQ(timer->frameTimes[0], 17);  // measured up to this present: the jump came after
+    EndFrameTaking(*timer, clock, 17);
+    EXPECT_EQ(timer->frameTimes[0], 41);
+    EXPECT_EQ(timer->frameTimes[1], 17);
+    EXPECT_EQ(timer->sum, 59 * 17 + 41);
+}
+
+TEST_F(FrameTimerTest, FirstFrameIncludesEverythingSinceCreation) {
+    headless::SetClockStep(0);
+    headless::SetClock(5000);
+    std::unique_ptr<FrameTimer> timer(CreateFrameTimer());
+    headless::SetClock(5250);  // say, loading the pictures
+    int clock = 5250;
+    EndFrameTaking(*timer, clock, 17);
+    EXPECT_EQ(timer->frameTimes[0], 250);
+    EXPECT_EQ(FindText("FPS"), "FPS 240.000000");  // 60 000 / 250
+}
+
+// Each clock reading advances one millisecond, so the wait spins until 16 ms have
+// passed since the last wait ended; it must also end where the clock wraps.
+TEST_F(FrameTimerTest, WaitHoldsSixteenMillisecondsAlsoAcrossTheWrap) {
+    for (int start : {0, 2147483647 - 40, 2147483647 - 5}) {
+        headless::Reset(1);
+        headless::SetClock(start);
+        std::unique_ptr<FrameTimer> timer(CreateFrameTimer());
+        for (int frame = 0; frame < 5; ++frame) {
+            const int before = timer->lastFlip;
+            EndFrame(*timer);
+            const int waited = int((unsigned(timer->lastFlip) - unsigned(before)) & 0x7FFFFFFFu);
+            EXPECT_GE(waited, 16) << "start " << start << " frame " << frame;
+            EXPECT_LE(waited, 20) << "start " << start << " frame " << frame;
+        }
+        EXPECT_GE(timer->lastFlip, 0);
+    }
+}
+
+TEST_F(FrameTimerTest, EscapePausesOnlyDuringPlay) {
+    struct Case {
+        SceneId scene;
+        bool escape;
+        SceneId after;
+    };
+    const Case cases[] = {{Play, true, Pause},   {Play, false, Play},
+                          {Pause, true, Pause},  {Title, true, Title},
+                          {TypeSelect, true, TypeSelect}, {Result, true, Result}};
+    for (const Case& c : cases) {
+        headless::Reset(1);
+        std::unique_ptr<FrameTimer> timer(CreateFrameTimer());
+        currentScene = c.scene;
+        SceneId atFlip = Exit;
+        headless::OnScreenFlip([&] { atFlip = currentScene; });
+        headless::SetKey(KEY_INPUT_ESCAPE, c.escape);
+        EndFrame(*timer);
+        EXPECT_EQ(atFlip, c.scene) << "the switch comes after the present";
+        EXPECT_EQ(currentScene, c.after);
+    }
+}
+
+}  // namespace
