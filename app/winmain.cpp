@@ -4,6 +4,7 @@
 
 #include "app/frame_timer.h"
 #include "app/play_frame.h"
+#include "app/scene_loop.h"
 #include "app/scene.h"
 #include "platform/kit.h"
 #include "screens/menus.h"
@@ -34,6 +35,14 @@ void RunScenes(GameState& state) {
 
 }  // namespace
 
+bool RunScenePass(GameState& state, FrameTimer& timer) {
+    if (ProcessMessage() != 0 || currentScene == Exit) return false;
+    ++frameCounter;
+    RunScenes(state);
+    EndFrame(timer);
+    return true;
+}
+
 int WinMain(void*, void*, char*, int) {
     SetOutApplicationLogValidFlag(FALSE);
     SetMainWindowText("Quivaline");
@@ -51,11 +60,7 @@ int WinMain(void*, void*, char*, int) {
     FrameTimer* timer = CreateFrameTimer();
     GameState* state = CreateGameState();
 
-    while (ProcessMessage() == 0) {
-        if (currentScene == Exit) break;
-        ++frameCounter;
-        RunScenes(*state);
-        EndFrame(*timer);
+    while (RunScenePass(*state, *timer)) {
     }
 
     delete state;
