@@ -1,0 +1,113 @@
+#include "tools/sim/sim_input.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/scene.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+#include "state/game_state.h"
+
+namespace {
+
+struct SimKey {
+    const char* name;
+    int code;
+};
+
+constexpr SimKey kSimKeys[] = {
+    {"UP", KEY_INPUT_UP}, {"DOWN", KEY_INPUT_DOWN}, {"LEFT", KEY_INPUT_LEFT},
+    {"RIGHT", KEY_INPUT_RIGHT}, {"Z", KEY_INPUT_Z}, {"X", KEY_INPUT_X},
+    {"SHIFT", KEY_INPUT_LSHIFT}, {"ESC", KEY_INPUT_ESCAPE},
+};
+
+constexpr unsigned Bit(int code) {
+    for (unsigned k = 0; k < sizeof kSimKeys / sizeof kSimKeys[0]; ++k)
+        if (kSimKeys[k].code == code) return 1u << k;
+    return 0;
+}
+
+constexpr unsigned kUp = Bit(KEY_INPUT_UP), kDown = Bit(KEY_INPUT_DOWN),
+                   kLeft = Bit(KEY_INPUT_LEFT), kRight = Bit(KEY_INPUT_RIGHT),
+                   kZ = Bit(KEY_INPUT_Z), kX = Bit(KEY_INPUT_X), kShift = Bit(KEY_INPUT_LSHIFT);
+
+// Menus act on presses, so the autopilot lets go every other pass.
+unsigned Tap(unsigned keys, long long frame) { return frame % 2 == 0 ? keys : 0u; }
+
+unsigned PlayKeys(const GameState& state, long long frame) {
+    unsigned keys = kZ;
+    // Sweep across the field and back every four seconds, drifting up and down more
+    // slowly, so the craft meets enemies and pickups everywhere.
+    keys |= (frame / 120) % 2 == 0 ? kRight : kLeft;
+    if ((frame / 90) % 4 == 1) keys |= kUp;
+    if ((frame / 90) % 4 == 3) keys |= kDown;
+    if (frame % 300 < 60) keys |= kShift;
+    if (state.energy >= 100.0) keys |= kX;
+    return keys;
+}
+
+}  // namespace
+
+bool LoadInputScript(const std::string& path, std::vector<ScriptChange>& script,
+                     std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    int lineNumber = 0;
+    long long lastFrame = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        std::istringstream words(line);
+        std::string word;
+        if (!(words >> word) || word[0] == '#') continue;
+        char* end = nullptr;
+        const long long frame = std::strtoll(word.c_str(), &end, 10);
+        if (*end != '\0' || frame <= lastFrame) {
+            error = path + ":" + std::to_string(lineNumber) + ": expected a frame above " +
+                    std::to_string(lastFrame);
+            return false;
+        }
+        unsigned keys = 0;
+        while (words >> word) {
+            unsigned bit = 0;
+            for (unsigned k = 0; k < sizeof kSimKeys / sizeof kSimKeys[0]; ++k)
+                if (word == kSimKeys[k].name) bit = 1u << k;
+            if (bit == 0) {
+                error = path + ":" + std::to_string(lineNumber) + ": unknown key " + word;
+                return false;
+            }
+            keys |= bit;
+        }
+        script.push_back({frame, keys});
+        lastFrame = frame;
+    }
+    return true;
+}
+
+unsigned ScriptKeysAt(const std::vector<ScriptChange>& script, long long frame) {
+    unsigned keys = 0;
+    for (const ScriptChange& change : script) {
+        if (change.frame > frame) break;
+        keys = change.keys;
+    }
+    return keys;
+}
+
+unsigned AutopilotKeys(const GameState& state, int playerType, long long frame) {
+    switch (currentScene) {
+        case Title: return Tap(kZ, frame);
+        case TypeSelect: return Tap(state.menuCursor == playerType ? kZ : kDown, frame);
+        case Play: return PlayKeys(state, frame);
+        case Pause: return Tap(kZ, frame);
+        case Result: return kZ;
+        default: return 0;
+    }
+}
+
+void ApplyKeys(unsigned keys) {
+    for (unsigned k = 0; k < sizeof kSimKeys / sizeof kSimKeys[0]; ++k)
+        headless::SetKey(kSimKeys[k].code, (keys >> k) & 1u);
+}
