@@ -2,12 +2,11 @@
 // hand-over to the result screen, and the panel's texts and bars.
 #include "screens/hud.h"
 
-#include "app/play_frame.h"
+#include <memory>
+
+#include "app/frame_timer.h"
+#include "app/scene_loop.h"
 #include "platform/kit.h"
-#include "screens/menus.h"
-#include "screens/result.h"
-#include "screens/type_select.h"
-#include "stage/stage.h"
 #include "state/game_math.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/stand_in_images.h"
@@ -22,6 +21,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         LoadStandInImages(s());
+        timer.reset(CreateFrameTimer());
         StartGame(1);
     }
 
@@ -30,15 +30,13 @@ protected:
         UpdateHud(s());
     }
 
-    // One pass of the scene loop's handlers in the loop's order, without EndFrame.
+    // One whole pass of the scene loop, EndFrame and its Escape check included.
     void Pass() {
         headless::ClearDrawLog();
-        if (currentScene == Play) PlayFrame();
-        if (currentScene == TypeSelect) TypeSelectScene(s());
-        if (currentScene == Title) TitleScene(s());
-        if (currentScene == Pause) PauseScene(s());
-        if (currentScene == Result) ResultScene(s());
+        RunScenePass(s(), *timer);
     }
+
+    std::unique_ptr<FrameTimer> timer;
 };
 
 const DrawCall* FindBox(DrawKind kind, unsigned color) {
@@ -279,12 +277,14 @@ TEST_F(HudTest, GameOverNoticeRunsFor150FramesThenHandsOverToResult) {
 TEST_F(HudTest, ResultScreenOpensInThePassOfTheNoticesLastFrameAndAPauseHoldsTheCount) {
     s().hp = 0;
     int noticeFrames = 0;
-    for (int pass = 0; pass < 100; ++pass) {
+    for (int pass = 1; pass <= 100; ++pass) {
+        // Escape, checked at the end of the pass, opens the pause menu after it.
+        if (pass == 100) Hold({KEY_INPUT_ESCAPE});
         Pass();
         noticeFrames += CountTexts("GAME OVER");
     }
-    // Escape at the end of a pass opens the pause menu; the notice waits there.
-    currentScene = Pause;
+    ASSERT_EQ(currentScene, Pause);
+    Hold({});
     for (int pass = 0; pass < 30; ++pass) Pass();
     EXPECT_EQ(s().resultTimer, 100);
     Hold({KEY_INPUT_Z});
