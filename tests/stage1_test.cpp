@@ -424,3 +424,34 @@ TEST_F(Stage1Test, AFallenBossPaysTheBonusAndStage2BeginsAtFrame1) {
 }
 
 }  // namespace
+
+// ---- The whole stage ------------------------------------------------------------
+
+// Left alone (the craft never fires and is kept untouchable), the boss is worn down
+// by its two timeouts: phase A's barrage from T = 6001 drains it to 50000 by frame
+// 8901, phase B's from T = 6001 to 0 by 15151, and the clear hands over to stage 2
+// in frame 15331. Along the way the waves' types all fire through the enemy pass.
+TEST_F(Stage1Test, LeftAloneTheStageEndsByItsTimeoutsAndStage2Begins) {
+    headless::SetRecordDraws(false);
+    bool kindSeen[34] = {};
+    int phaseChangeFrame = 0, fallFrame = 0;
+    for (int frame = 1; frame <= 15331; ++frame) {
+        s().invincible = 2;
+        s().hp = 100;
+        PlayFrame();
+        // Every bullet lives for many frames, so a look every fourth frame sees them all.
+        for (int i = 0; i < kBulletCap && frame % 4 == 0; ++i)
+            if (s().bulletKind[i] > 0 && s().bulletKind[i] < 34) kindSeen[s().bulletKind[i]] = true;
+        if (s().bossPhase == 1 && phaseChangeFrame == 0) phaseChangeFrame = frame;
+        if (s().stage == 1 && s().bossHp <= 0 && fallFrame == 0) fallFrame = frame;
+        if (frame < 15331) {
+            ASSERT_EQ(s().stage, 1) << frame;
+        }
+    }
+    EXPECT_EQ(phaseChangeFrame, 8901);
+    EXPECT_EQ(fallFrame, 15151);
+    EXPECT_EQ(s().stage, 2);
+    EXPECT_EQ(s().stageFrame, 0);
+    // Types 2 to 6, then the boss's own kinds.
+    for (int kind : {1, 11, 12, 21, 23, 2, 3, 4, 5, 31, 33}) EXPECT_TRUE(kindSeen[kind]) << kind;
+}
