@@ -14,6 +14,7 @@
 #include "state/state_digest.h"
 #include "tools/sim/sim_input.h"
 #include "tools/sim/sim_options.h"
+#include "tools/sim/sim_soak.h"
 
 namespace {
 
@@ -49,25 +50,50 @@ int main(int argc, char** argv) {
     FrameTimer* timer = CreateFrameTimer();
     GameState* state = CreateGameState();
 
+    // Large: a checked array per pool slot.
+    SoakRun* soak = options.soak ? new SoakRun() : nullptr;
+    if (soak) soak->rng = options.seed ^ 0x5EED5EED5EED5EEDull;
+    int status = 0;
+
     long long frame = 0;
     while (frame < options.frames) {
         const long long next = frame + 1;
-        const unsigned keys = options.scriptPath.empty()
-                                  ? AutopilotKeys(*state, options.playerType, next)
-                                  : ScriptKeysAt(script, next);
+        unsigned keys = 0;
+        if (soak) keys = SoakKeys(*state, *soak);
+        else if (!options.scriptPath.empty()) keys = ScriptKeysAt(script, next);
+        else keys = AutopilotKeys(*state, options.playerType, next);
         ApplyKeys(keys);
         // Held above zero before every pass, so no hit ever lands; the game itself
         // still counts it down each frame.
         if (options.invulnerable && currentScene == Play) state->invincible = 2;
+        const SceneId sceneBefore = currentScene;
         if (!RunScenePass(*state, *timer)) break;
         frame = next;
+        if (soak && !CheckInvariants(*state, sceneBefore, *soak, error)) {
+            std::fprintf(stderr, "quivaline-sim: frame %lld: %s\n", frame, error.c_str());
+            status = 1;
+            break;
+        }
         if (options.digestEvery > 0 && frame % options.digestEvery == 0 && frame < options.frames)
             PrintDigest(*state, frame);
     }
     PrintDigest(*state, frame);
+    if (soak && status == 0) {
+        std::printf("soak: %lld frames, %lld in play, %lld games, types played %s%s%s%s, "
+                    "%lld result screens, %lld pauses\n",
+                    frame, soak->playFrames, soak->gamesStarted,
+                    soak->typesPlayed & 2 ? "A" : "", soak->typesPlayed & 4 ? "B" : "",
+                    soak->typesPlayed & 8 ? "C" : "", soak->typesPlayed & 16 ? "D" : "",
+                    soak->resultScreens, soak->pauses);
+        if (soak->typesPlayed != 30 || soak->resultScreens == 0 || soak->pauses == 0) {
+            std::fprintf(stderr, "quivaline-sim: the soak did not reach every scene\n");
+            status = 1;
+        }
+    }
+    delete soak;
 
     delete state;
     delete timer;
     DxLib_End();
-    return 0;
+    return status;
 }

@@ -16,6 +16,12 @@ Usage: quivaline-sim [options]
   --autopilot       let the built-in autopilot play (the default)
   --invulnerable    keep the craft from being hit, so a run reaches the end
   --digest-every K  print a digest every K frames, as well as at the end
+  --soak            random keys in every scene (menus, play, pause, game over,
+                    result, new games of every type) instead of the autopilot;
+                    checks the game's invariants after every pass, stops at the
+                    first one broken with exit code 1, and at the end prints what
+                    was covered, failing with exit code 1 unless all four craft
+                    types were played and a result screen and a pause were seen
   --help            this text
 
 Output: one line per digest,
@@ -58,6 +64,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         long long number = 0;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--soak") {
+            options.soak = true;
         } else if (arg == "--invulnerable") {
             options.invulnerable = true;
         } else if (arg == "--autopilot") {

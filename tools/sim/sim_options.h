@@ -11,6 +11,7 @@ struct SimOptions {
     std::string scriptPath;  // empty: the autopilot plays
     bool invulnerable = false;
     long long digestEvery = 0;  // 0: only the final digest
+    bool soak = false;  // random keys everywhere, invariants checked every pass
     bool help = false;
 };
 

@@ -1,0 +1,38 @@
+// The simulator's soak mode: random keys in every scene, and the game's invariants
+// checked after every pass.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/scene.h"
+
+struct GameState;
+
+// What the soak carries from pass to pass: its own key generator (never the
+// game's stream) and what the last checks saw.
+struct SoakRun {
+    std::uint64_t rng = 0;
+    unsigned held = 0;
+    int runLeft = 0;
+    // For each free slot that still held values at the end of the last pass, a hash
+    // of those values (0 for a zeroed or live slot), by pool.
+    std::uint64_t staleBullet[65536];
+    std::uint64_t staleOther[5][1024];
+    bool lastPassRanPlay = false;
+    long long playFrames = 0;
+    long long gamesStarted = 0;
+    long long resultScreens = 0;
+    long long pauses = 0;
+    int typesPlayed = 0;  // bit per craft type
+};
+
+// Keys for the next pass: runs of random keys that wander through menus, play,
+// pause, game over and the result screen, but never choose QUIT on the title, which
+// would end the run.
+unsigned SoakKeys(const GameState& state, SoakRun& run);
+
+// Checks the invariants after a pass that started in sceneBefore; false with a
+// message on the first one broken.
+bool CheckInvariants(const GameState& state, SceneId sceneBefore, SoakRun& run,
+                     std::string& error);
