@@ -7,18 +7,9 @@
 #include "enemy/enemy_attacks.h"
 #include "enemy/enemy_pool.h"
 #include "projectile/bullets.h"
-#include "state/game_math.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/stage_script_fixture.h"
 
 namespace {
-
-constexpr double Deg(double degrees) { return degrees * kPi / 180.0; }
-
-int LiveBullets(const GameState& s) {
-    int n = 0;
-    for (int i = 0; i < kBulletCap; ++i) n += s.bulletKind[i] != 0;
-    return n;
-}
 
 class LateAttackTest : public GameTest {
 protected:
@@ -46,7 +37,7 @@ protected:
     int Fire(int type, int age) {
         Place(type, age);
         RunLateEnemyAttack(s(), 0);
-        return LiveBullets(s());
+        return CountBullets(s());
     }
 };
 
@@ -233,7 +224,7 @@ TEST_F(EscortTest, PinnedBesideTheBossAfter100) {
     Place(20, 110, 190, 130);
     s().bossTimer = 110;
     RunLateEnemyAttack(s(), 0);
-    ASSERT_EQ(LiveBullets(s()), 3);
+    ASSERT_EQ(CountBullets(s()), 3);
     EXPECT_EQ(s().bulletX[0], 260);
     EXPECT_EQ(s().bulletY[0], 120);
     EXPECT_NEAR(s().bulletAngle[1], std::atan2(300 - 120, 180 - 260), 1e-12);

@@ -3,58 +3,26 @@
 #include <cmath>
 
 #include "stage/stage_scripts.h"
-#include "state/game_math.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/stage_script_fixture.h"
 
 namespace {
 
-constexpr double Deg(double degrees) { return degrees * kPi / 180.0; }
-
-int LiveEnemies(const GameState& s) {
-    int n = 0;
-    for (int i = 0; i < kEnemyCap; ++i) n += s.enemyType[i] != 0;
-    return n;
-}
-
-int LiveBullets(const GameState& s, int kind = 0) {
-    int n = 0;
-    for (int i = 0; i < kBulletCap; ++i)
-        n += kind == 0 ? s.bulletKind[i] != 0 : s.bulletKind[i] == kind;
-    return n;
-}
-
-class Stage2Test : public GameTest {
+class Stage2Test : public StageScriptTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        StartGame(1);
-        s().stage = 2;
+        StageScriptTest::SetUp();
+        EnterStage(2, RunStage2Script, 200000, 99);
     }
 
-    // The script as UpdateStage runs it on stage frame f.
-    bool ScriptAt(int f) {
-        s().stageFrame = f;
-        return RunStage2Script(s());
-    }
-
-    // The boss in its fight, at its post, with the given hit points, phase and T.
-    bool BossAt(int hp, int phase, int timer, int f = 5000) {
-        s().bossX = 180;
-        s().bossY = 99;
-        s().bossSpeed = 0;
-        s().bossAngle = 0;
-        s().bossHpMax = 200000;
-        s().bossHp = hp;
-        s().bossPhase = phase;
-        s().bossTimer = timer;
-        return ScriptAt(f);
+    bool BossAt(int hp, int phase, int timer) {
+        return StageScriptTest::BossAt(hp, phase, timer, 5000);
     }
 };
 
 // 100 % 20 is 0, not 10: the first type 7 comes at 110.
 TEST_F(Stage2Test, FirstEnemyAt110) {
     for (int f = 1; f < 110; ++f) ScriptAt(f);
-    EXPECT_EQ(LiveEnemies(s()), 0);
+    EXPECT_EQ(CountEnemies(s()), 0);
     headless::QueueRand({123});
     ScriptAt(110);
     ASSERT_EQ(s().enemyType[0], 7);
@@ -70,20 +38,20 @@ TEST_F(Stage2Test, PickupBeforeTheFirstWeavingPair) {
     ScriptAt(2200);
     EXPECT_EQ(s().pickupKind[0], 3);
     EXPECT_EQ(s().pickupX[0], 180);
-    EXPECT_EQ(LiveEnemies(s()), 0);
+    EXPECT_EQ(CountEnemies(s()), 0);
     for (int f = 2201; f < 2205; ++f) ScriptAt(f);
-    EXPECT_EQ(LiveEnemies(s()), 0);
+    EXPECT_EQ(CountEnemies(s()), 0);
     ScriptAt(2205);
     EXPECT_EQ(s().enemyType[0], 11);
     EXPECT_EQ(s().enemyType[1], 11);
-    EXPECT_EQ(LiveEnemies(s()), 2);
+    EXPECT_EQ(CountEnemies(s()), 2);
 }
 
 TEST_F(Stage2Test, WeavingColumnsStayInTheirLanes) {
     for (int f = 2205; f <= 2800; f += 9) {
-        for (int i = 0; i < kEnemyCap; ++i) s().enemyType[i] = 0;
+        ClearEnemies(s());
         ScriptAt(f);
-        ASSERT_EQ(LiveEnemies(s()), 2) << f;
+        ASSERT_EQ(CountEnemies(s()), 2) << f;
         EXPECT_GE(s().enemyX[0], 30) << f;
         EXPECT_LE(s().enemyX[0], 90) << f;
         EXPECT_GE(s().enemyX[1], 270) << f;
@@ -99,7 +67,7 @@ TEST_F(Stage2Test, WeavingColumnsStayInTheirLanes) {
 
 TEST_F(Stage2Test, LastLanesRiseFromTheBottomEdge) {
     ScriptAt(3252);  // 3250 is not a multiple of 3
-    ASSERT_EQ(LiveEnemies(s()), 2);
+    ASSERT_EQ(CountEnemies(s()), 2);
     EXPECT_EQ(s().enemyX[0], 30);
     EXPECT_EQ(s().enemyX[1], 330);
     EXPECT_EQ(s().enemyY[1], 480);
@@ -147,10 +115,10 @@ TEST_F(Stage2Test, PhaseThresholdsAndTheQuickeningRing) {
         {"at 0 nothing", 0, 1, 100, 1, 0},
     };
     for (const ThresholdCase& c : cases) {
-        for (int i = 0; i < kBulletCap; ++i) s().bulletKind[i] = 0;
+        ClearBullets(s());
         BossAt(c.hp, c.phase, c.timer);
         EXPECT_EQ(s().bossPhase, c.phaseAfter) << c.what;
-        EXPECT_EQ(LiveBullets(s()), c.bullets) << c.what;
+        EXPECT_EQ(CountBullets(s()), c.bullets) << c.what;
     }
 }
 
@@ -159,7 +127,7 @@ TEST_F(Stage2Test, PhaseThresholdsAndTheQuickeningRing) {
 TEST_F(Stage2Test, PhaseChangeClearsAndGlidesDown) {
     for (int i = 0; i < 50; ++i) s().bulletKind[i * 7] = 1;
     BossAt(70000, 0, 1234);
-    EXPECT_EQ(LiveBullets(s()), 0);
+    EXPECT_EQ(CountBullets(s()), 0);
     EXPECT_EQ(s().bossTimer, 0);
     EXPECT_DOUBLE_EQ(s().bossSpeed, 101.0 / 60);
     EXPECT_NEAR(s().bossAngle, Deg(90), 1e-12);
@@ -172,7 +140,7 @@ TEST_F(Stage2Test, PhaseChangeClearsAndGlidesDown) {
 TEST_F(Stage2Test, CrossingRingShape) {
     headless::QueueRand({3});
     BossAt(60000, 1, 120);
-    ASSERT_EQ(LiveBullets(s(), 21), 90);
+    ASSERT_EQ(CountBullets(s(), 21), 90);
     EXPECT_NEAR(s().bulletX[0], 180 + 20 * std::cos(Deg(3)), 1e-9);
     EXPECT_NEAR(s().bulletY[0], 99 + 20 * std::sin(Deg(3)), 1e-9);
     EXPECT_NEAR(s().bulletAngle[0], Deg(183), 1e-12);
@@ -190,10 +158,10 @@ TEST_F(Stage2Test, ClimbForTheOrbitShots) {
     EXPECT_NEAR(s().bossAngle, Deg(-90), 1e-12);
     BossAt(150000, 0, 1900);
     EXPECT_EQ(s().bossSpeed, 0);
-    for (int i = 0; i < kBulletCap; ++i) s().bulletKind[i] = 0;
+    ClearBullets(s());
     BossAt(150000, 0, 1950);
-    EXPECT_EQ(LiveBullets(s(), 21), 2);
-    EXPECT_EQ(LiveBullets(s(), 32), 8);
+    EXPECT_EQ(CountBullets(s(), 21), 2);
+    EXPECT_EQ(CountBullets(s(), 32), 8);
     s().bossY = 40;
     s().bossTimer = 2900 + 3000;
     ScriptAt(5000);
@@ -204,12 +172,12 @@ TEST_F(Stage2Test, ClimbForTheOrbitShots) {
 // looks at T alone, so it also runs while the clear sequence does.
 TEST_F(Stage2Test, TimeoutAfter8000) {
     BossAt(100000, 0, 8000);
-    EXPECT_EQ(LiveBullets(s(), 33), 0);
+    EXPECT_EQ(CountBullets(s(), 33), 0);
     EXPECT_EQ(s().bossHp, 100000);
 
     headless::QueueRand({7});
     BossAt(100000, 0, 8001);
-    ASSERT_EQ(LiveBullets(s(), 33), 108);
+    ASSERT_EQ(CountBullets(s(), 33), 108);
     EXPECT_EQ(s().bossHp, 99800);
     EXPECT_EQ(s().bulletX[0], 7);
     EXPECT_EQ(s().bulletY[0], 0);
@@ -219,9 +187,9 @@ TEST_F(Stage2Test, TimeoutAfter8000) {
     EXPECT_NEAR(s().bulletAngle[107], Deg(91), 1e-12);
     EXPECT_EQ(s().bulletSpeed[107], 10.75);
 
-    for (int i = 0; i < kBulletCap; ++i) s().bulletKind[i] = 0;
+    ClearBullets(s());
     BossAt(0, 1, 9000);
-    EXPECT_EQ(LiveBullets(s(), 33), 108);
+    EXPECT_EQ(CountBullets(s(), 33), 108);
     EXPECT_EQ(s().bossHp, -200);
 }
 
@@ -232,7 +200,7 @@ TEST_F(Stage2Test, TimeoutDrainEndsInThePhaseChange) {
     EXPECT_EQ(s().bossHp, 70000);
     EXPECT_EQ(s().bossPhase, 1);
     EXPECT_EQ(s().bossTimer, 0);
-    EXPECT_EQ(LiveBullets(s()), 0);
+    EXPECT_EQ(CountBullets(s()), 0);
 }
 
 }  // namespace

@@ -7,54 +7,19 @@
 #include "platform/kit.h"
 #include "stage/stage.h"
 #include "stage/stage_scripts.h"
-#include "state/game_math.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/stage_script_fixture.h"
 
 namespace {
 
-constexpr double Deg(double degrees) { return degrees * kPi / 180.0; }
-
-int CountEnemies(const GameState& s, int type) {
-    int n = 0;
-    for (int i = 0; i < kEnemyCap; ++i) n += s.enemyType[i] == type;
-    return n;
-}
-
-int LiveBullets(const GameState& s, int kind = 0) {
-    int n = 0;
-    for (int i = 0; i < kBulletCap; ++i)
-        n += kind == 0 ? s.bulletKind[i] != 0 : s.bulletKind[i] == kind;
-    return n;
-}
-
-void ClearBullets(GameState& s) {
-    for (int i = 0; i < kBulletCap; ++i) s.bulletKind[i] = 0;
-}
-
-class Stage3Test : public GameTest {
+class Stage3Test : public StageScriptTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        StartGame(1);
-        s().stage = 3;
+        StageScriptTest::SetUp();
+        EnterStage(3, RunStage3Script, 250000, 123);
     }
 
-    bool ScriptAt(int f) {
-        s().stageFrame = f;
-        return RunStage3Script(s());
-    }
-
-    // The boss at its post (180, 123) with the given hit points, phase and T.
     bool BossAt(int hp, int phase, int timer, int f = 7000) {
-        s().bossX = 180;
-        s().bossY = 123;
-        s().bossSpeed = 0;
-        s().bossAngle = 0;
-        s().bossHpMax = 250000;
-        s().bossHp = hp;
-        s().bossPhase = phase;
-        s().bossTimer = timer;
-        return ScriptAt(f);
+        return StageScriptTest::BossAt(hp, phase, timer, f);
     }
 };
 
@@ -69,7 +34,7 @@ TEST_F(Stage3Test, TimelineOrderWithinAFrame) {
     EXPECT_EQ(s().enemyType[1], 2);
     EXPECT_EQ(s().enemyX[1], 270);
 
-    for (int i = 0; i < kEnemyCap; ++i) s().enemyType[i] = 0;
+    ClearEnemies(s());
     ScriptAt(250);
     EXPECT_EQ(s().enemyType[0], 9);
     EXPECT_EQ(s().enemySpeed2[0], -1);
@@ -86,7 +51,7 @@ TEST_F(Stage3Test, RandomDrawOrder) {
     EXPECT_EQ(s().enemyX[0], 130);
     EXPECT_EQ(s().enemySpeed2[0], 2);
 
-    for (int i = 0; i < kEnemyCap; ++i) s().enemyType[i] = 0;
+    ClearEnemies(s());
     s().playerX = 40;
     s().playerY = 400;
     headless::QueueRand({10, 20});
@@ -121,10 +86,10 @@ TEST_F(Stage3Test, BossRisesFromTheBottomEdge) {
     EXPECT_DOUBLE_EQ(s().bossSpeed, 3);
     EXPECT_NEAR(s().bossAngle, Deg(-90), 1e-12);
     EXPECT_GT(s().effectKind[0], 0);  // the burst at the bottom edge
-    EXPECT_EQ(LiveBullets(s()), 0);
+    EXPECT_EQ(CountBullets(s()), 0);
 
     EXPECT_TRUE(ScriptAt(4801));
-    ASSERT_EQ(LiveBullets(s()), 6);
+    ASSERT_EQ(CountBullets(s()), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(s().bulletY[i], 477) << i;
     ScriptAt(4920);
     EXPECT_EQ(s().bossSpeed, 0);
@@ -192,7 +157,7 @@ TEST_F(Stage3Test, PhaseThresholds) {
         {"at 50000 phase 3", 50000, 1, 2, 0},
     };
     for (const ThresholdCase& c : cases) {
-        for (int i = 0; i < kEnemyCap; ++i) s().enemyType[i] = 0;
+        ClearEnemies(s());
         BossAt(c.hp, c.phase, 777);
         EXPECT_EQ(s().bossPhase, c.phaseAfter) << c.what;
         EXPECT_EQ(CountEnemies(s(), 20) + CountEnemies(s(), 21), c.escorts) << c.what;
@@ -217,7 +182,7 @@ TEST_F(Stage3Test, PhaseChanges) {
     for (int i = 0; i < 30; ++i) s().bulletKind[i] = 21;
     BossAt(50000, 1, 777);
     EXPECT_EQ(s().bossTimer, 0);
-    EXPECT_EQ(LiveBullets(s()), 0);
+    EXPECT_EQ(CountBullets(s()), 0);
     EXPECT_DOUBLE_EQ(s().bossSpeed, 27.0 / 60);
     EXPECT_NEAR(s().bossAngle, Deg(90), 1e-12);
     s().bossTimer = 60;
@@ -240,7 +205,7 @@ TEST_F(Stage3Test, EscortPhaseCycle) {
     for (const CycleCase& c : cases) {
         ClearBullets(s());
         BossAt(100000, 1, c.timer);
-        EXPECT_EQ(LiveBullets(s(), c.kind), c.count) << "T = " << c.timer << " kind " << c.kind;
+        EXPECT_EQ(CountBullets(s(), c.kind), c.count) << "T = " << c.timer << " kind " << c.kind;
     }
 }
 
@@ -252,7 +217,7 @@ TEST_F(Stage3Test, MinionRings) {
         int swerve;
     } const waves[] = {{100, 0}, {200, 90}, {300, -90}, {420, 0}};
     for (const auto& w : waves) {
-        for (int i = 0; i < kEnemyCap; ++i) s().enemyType[i] = 0;
+        ClearEnemies(s());
         headless::QueueRand({44});
         BossAt(40000, 2, w.timer);
         ASSERT_EQ(CountEnemies(s(), 22), 8) << w.timer;
@@ -260,7 +225,7 @@ TEST_F(Stage3Test, MinionRings) {
         EXPECT_EQ(s().enemyTurnFrame[0], w.swerve == 0 ? 0 : 60) << w.timer;
         EXPECT_NEAR(s().enemyAngle1[0], w.swerve == 0 ? 0 : Deg(44), 1e-12) << w.timer;
     }
-    for (int i = 0; i < kEnemyCap; ++i) s().enemyType[i] = 0;
+    ClearEnemies(s());
     BossAt(40000, 2, 150);
     EXPECT_EQ(CountEnemies(s(), 22), 0);
 }
@@ -271,7 +236,7 @@ TEST_F(Stage3Test, NoTimeout) {
     EXPECT_EQ(s().bossHp, 200000);
     BossAt(100000, 1, 100000);
     EXPECT_EQ(s().bossHp, 100000);
-    EXPECT_EQ(LiveBullets(s(), 33), 0);
+    EXPECT_EQ(CountBullets(s(), 33), 0);
 }
 
 // Through whole frames: frame k of phase 2 runs the script with T = k - 1 and then
@@ -291,8 +256,8 @@ TEST_F(Stage3Test, EscortsRunOneFrameAheadOfTheBossScript) {
         PlayFrame();
         ASSERT_EQ(s().enemyType[0], 20);
         EXPECT_EQ(s().enemyAge[0], s().bossTimer);
-        if (firstVolley == 0 && LiveBullets(s(), 32) > 0) firstVolley = frame;
-        if (firstRing == 0 && LiveBullets(s(), 23) > 0) firstRing = frame;
+        if (firstVolley == 0 && CountBullets(s(), 32) > 0) firstVolley = frame;
+        if (firstRing == 0 && CountBullets(s(), 23) > 0) firstRing = frame;
     }
     EXPECT_EQ(firstVolley, 100);
     EXPECT_EQ(firstRing, 121);
