@@ -108,19 +108,22 @@ bool LoadBmpFile(const char* path, BmpImage& out) {
         if (c == '\\') c = '/';
     std::FILE* file = std::fopen(local.c_str(), "rb");
     if (file == nullptr) return false;
+    // The size is known before anything is read: a file larger than the largest
+    // picture we accept, or one that is not a BMP at all, is refused unread.
+    constexpr long kMaxFile = long(kMaxBmpSide) * kMaxBmpSide * 4 + 65536;
+    unsigned char magic[2] = {0, 0};
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    const bool plausible = size > 0 && size <= kMaxFile && std::fseek(file, 0, SEEK_SET) == 0 &&
+                           std::fread(magic, 1, 2, file) == 2 && magic[0] == 'B' &&
+                           magic[1] == 'M' && std::fseek(file, 0, SEEK_SET) == 0;
     std::vector<unsigned char> bytes;
-    unsigned char chunk[65536];
-    std::size_t got = 0;
-    constexpr std::size_t kMaxFile = std::size_t(kMaxBmpSide) * kMaxBmpSide * 4 + 65536;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        if (bytes.size() + got > kMaxFile) {
-            std::fclose(file);
-            return false;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + got);
+    if (plausible) {
+        bytes.resize(std::size_t(size));
+        if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) bytes.clear();
     }
     std::fclose(file);
-    return DecodeBmp(bytes.data(), bytes.size(), out);
+    return !bytes.empty() && DecodeBmp(bytes.data(), bytes.size(), out);
 }
 
 }  // namespace kit
