@@ -89,6 +89,8 @@ const PatternCase kPatterns[] = {
     {"SlowRingAt30", 14, 30, 1, {}, 36, {21, 1.5, Deg(-175)}, {21, 1.5, Deg(175)}, 0, 0},
     {"SpiralOnClockZero", 15, 5, 0, {}, 1, {33, 4, Deg(-40)}, {33, 4, Deg(-40)}, 0, 0},
     {"SpiralOnRisingClock", 15, 5, 10, {}, 1, {33, 4, Deg(40)}, {33, 4, Deg(40)}, 0, 0},
+    // sin of 180 degrees in doubles is a hair above 0: frame 60 still turns forward.
+    {"SpiralAtHalfTurn", 15, 5, 60, {}, 1, {33, 4, Deg(40)}, {33, 4, Deg(40)}, 0, 0},
     {"SpiralOnFallingClock", 15, 50, 70, {}, 1, {33, 4, Deg(-40)}, {33, 4, Deg(-40)}, 0, 0},
     {"SprayerQuietAt10", 16, 10, 20, {}, 0, {}, {}, 0, 0},
     {"SprayerAt11", 16, 11, 1, {45}, 6, {1, 4, Deg(45)}, {6, 4, Deg(45)}, 0.01, 8},
