@@ -75,8 +75,6 @@ void InitEnemySlot(GameState& state, int slot) {
     state.enemyHp[slot] = EnemyInfoOf(state.enemyType[slot]).hp;
 }
 
-int EnemyHitRadius(int type) { return EnemyInfoOf(type).hitRadius; }
-
 void UpdateEnemies(GameState& state) {
     RunPoolPass(
         state.enemyType, kEnemyCap, [&](int i) { StepEnemy(state, i); },

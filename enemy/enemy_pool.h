@@ -10,7 +10,3 @@ void InitEnemySlot(GameState& state, int slot);
 // Step 2 of the play frame: moves, draws and runs every live enemy's attack, pays
 // and drops for the defeated, frees those that left the field.
 void UpdateEnemies(GameState& state);
-
-// The type's size for the player's attacks, which add it to their own reach; 0 for
-// a value that is not an enemy type.
-int EnemyHitRadius(int type);

@@ -22,8 +22,12 @@ struct EnemyDrop {
     int radius;
 };
 
-constexpr EnemyDrop Single(int kind, int rise = 0) { return {EnemyDrop::Single, kind, rise, 0, 0}; }
-constexpr EnemyDrop Ring(int count, int radius) { return {EnemyDrop::Ring, 1, 0, count, radius}; }
+constexpr EnemyDrop DropOne(int kind, int rise = 0) {
+    return {EnemyDrop::Single, kind, rise, 0, 0};
+}
+constexpr EnemyDrop DropRing(int count, int radius) {
+    return {EnemyDrop::Ring, 1, 0, count, radius};
+}
 
 constexpr int kMaxEnemyDrops = 3;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "enemy/enemy_spawn.h"
+#include "enemy/enemy_table.h"
 #include "state/game_math.h"
 #include "tests/support/field_helpers.h"
 #include "tests/support/game_fixture.h"
@@ -80,7 +81,7 @@ TEST_F(EnemyPoolTest, EveryTypeGetsItsHitPointsAndSize) {
         InitEnemySlot(s(), 5);
         EXPECT_EQ(s().enemyHp[5], row.hp) << row.type;
         EXPECT_EQ(s().enemyAge[5], 0) << row.type;
-        EXPECT_EQ(EnemyHitRadius(row.type), row.hitRadius) << row.type;
+        EXPECT_EQ(EnemyInfoOf(row.type).hitRadius, row.hitRadius) << row.type;
     }
 }
 
