@@ -301,6 +301,19 @@ TEST_F(BulletsTest, ClearEmptiesEveryFieldOfEverySlot) {
     }
 }
 
+// The bullet pass runs after the effect pass, so a hit's sparks show a frame later.
+TEST_F(BulletsTest, BurstOfAHitIsFirstDrawnInTheNextFrame) {
+    s().stage = 5;  // no script
+    SpawnEnemyBullet(s(), s().playerX, s().playerY, 0.0, 0.0, 1);
+    headless::ClearDrawLog();
+    PlayFrame();
+    ASSERT_EQ(s().missCount, 1);
+    EXPECT_EQ(ImageDraws(s(), img::effect01).size(), 0u);
+    headless::ClearDrawLog();
+    PlayFrame();
+    EXPECT_EQ(ImageDraws(s(), img::effect01).size(), 24u);
+}
+
 // After the hit that ends the game the player step stops, so invulnerability stays
 // at 45 and later bullets only vanish.
 TEST_F(BulletsTest, LostCraftIsNotHitAgainDuringTheGameOverNotice) {

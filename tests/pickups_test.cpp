@@ -149,6 +149,16 @@ TEST_F(PickupsTest, EachKindPaysItsGainUncapped) {
     }
 }
 
+// The HUD step at the end of the same frame caps what a pickup paid.
+TEST_F(PickupsTest, RepairAboveFullIsCappedByTheEndOfTheFrame) {
+    s().stage = 5;  // no script
+    s().hp = 80;
+    SpawnPickup(s(), s().playerX, s().playerY - 5.0, 2);
+    PlayFrame();
+    EXPECT_EQ(s().pickupKind[0], 0);
+    EXPECT_EQ(s().hp, 100);
+}
+
 TEST_F(PickupsTest, TenthOfTheBonusUsesTheFullSixtyFourBits) {
     s().multiplier = 50000000000ull;
     SpawnPickup(s(), 180.0, 415.0, 1);
