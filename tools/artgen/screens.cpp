@@ -81,13 +81,16 @@ Canvas TitleScreen() {
 Canvas PauseScreen() {
     Canvas canvas = Sky(19u, 0.3);
     Darken(canvas, canvas.All(), 0.35);
-    // The pause sign: two bars.
+    // The emblem stands still and dimmed, with the pause sign in its heart.
+    const Vec centre{200, 310};
+    Emblem(canvas, centre, 112);
+    Darken(canvas, Rect(60, 170, 340, 450), 0.6);
     const auto sign = [&](Vec p) {
-        return std::min(sdf::Box(p, {300, 230}, 9, 34, 0.0, 3.0),
-                        sdf::Box(p, {340, 230}, 9, 34, 0.0, 3.0));
+        return std::min(sdf::Box(p, centre - Vec{18, 0}, 9, 30, 0.0, 3.0),
+                        sdf::Box(p, centre + Vec{18, 0}, 9, 30, 0.0, 3.0));
     };
-    Neon(canvas, Rect(280, 185, 360, 275), sign,
-         NeonStyle{colour::kIce, colour::kCyan, 6.0, 0.6, 3.0, 0.5});
+    Neon(canvas, Around(centre, 40), sign,
+         NeonStyle{colour::kIce, colour::kCyan, 6.0, 0.7, 3.0, 0.5});
     Heading(canvas, "PAUSE", 110, 60, 150);
     MenuPlate(canvas);
     HintLine(canvas, "UP DOWN CHOOSE    Z CONFIRM", 458);
