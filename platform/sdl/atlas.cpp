@@ -1,0 +1,265 @@
+// Every picture the game can draw, packed into as few textures as the renderer
+// allows: the loaded images, the font's glyphs and a white block for boxes. One
+// texture means a whole frame of sprites, boxes and text goes out in one
+// SDL_RenderGeometry call. The pixels stay in memory so that a picture loaded
+// after the first draw can simply trigger a rebuild of the pages.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/kit.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+// Each picture gets a one-texel frame copied from its own edge, so bilinear
+// sampling at its border reads the picture itself rather than a neighbour.
+constexpr int kPad = 1;
+constexpr int kWhiteSide = 4;
+// Three full-screen pictures side by side; pages grow downwards as far as needed.
+constexpr int kPreferredPageWidth = 2048;
+// The software renderer reports no limit of its own; any picture the BMP decoder
+// accepts still fits a page of this side.
+constexpr int kUnlimitedSide = 2 * kit::kMaxBmpSide;
+// Handles start above zero so that a zeroed handle table draws nothing.
+constexpr int kFirstHandle = 1;
+
+struct Picture {
+    kit::BmpImage image;
+    sdlkit::Region region;
+};
+
+struct Placement {
+    int page = -1;  // -1: larger than any page can be
+    int x = 0, y = 0;
+};
+
+struct PageSize {
+    int width = 0, height = 0;
+};
+
+struct Atlas {
+    std::vector<Picture> pictures;  // [0] is the white block
+    std::vector<int> handlePictures;
+    std::vector<SDL_Texture*> pages;
+    bool dirty = true;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+};
+
+Atlas& TheAtlas() {
+    static Atlas atlas;
+    return atlas;
+}
+
+void AddWhiteBlockIfEmpty(Atlas& atlas) {
+    if (!atlas.pictures.empty()) return;
+    Picture white;
+    white.image.width = kWhiteSide;
+    white.image.height = kWhiteSide;
+    white.image.argb.assign(kWhiteSide * kWhiteSide, 0xFFFFFFFFu);
+    atlas.pictures.push_back(std::move(white));
+}
+
+void DestroyPages(Atlas& atlas) {
+    for (SDL_Texture* page : atlas.pages) SDL_DestroyTexture(page);
+    atlas.pages.clear();
+    for (Picture& picture : atlas.pictures) picture.region = sdlkit::Region{};
+}
+
+// Shelf packing, tallest first: rows of pictures left to right, a new row below
+// the tallest of the last, a new page when the rows reach maxSide.
+std::vector<PageSize> PackShelves(const std::vector<Picture>& pictures, int pageWidth, int maxSide,
+                                  std::vector<Placement>& placements) {
+    std::vector<int> order(pictures.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return pictures[a].image.height > pictures[b].image.height;
+    });
+
+    placements.assign(pictures.size(), Placement{});
+    std::vector<PageSize> pages;
+    int x = 0, y = 0, shelfHeight = 0;
+    for (int index : order) {
+        const int w = pictures[index].image.width + 2 * kPad;
+        const int h = pictures[index].image.height + 2 * kPad;
+        if (w > pageWidth || h > maxSide) continue;
+        if (x + w > pageWidth) {
+            x = 0;
+            y += shelfHeight;
+            shelfHeight = 0;
+        }
+        if (pages.empty() || y + h > maxSide) {
+            pages.push_back(PageSize{});
+            x = 0;
+            y = 0;
+            shelfHeight = 0;
+        }
+        placements[index] = Placement{int(pages.size()) - 1, x, y};
+        PageSize& page = pages.back();
+        page.width = std::max(page.width, x + w);
+        page.height = std::max(page.height, y + h);
+        x += w;
+        shelfHeight = std::max(shelfHeight, h);
+    }
+    return pages;
+}
+
+std::uint32_t Premultiply(std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (scale((argb >> 16) & 255) << 16) | (scale((argb >> 8) & 255) << 8) |
+           scale(argb & 255);
+}
+
+// Copies the picture and its edge-extended frame into the page's pixels.
+void Blit(const kit::BmpImage& image, const Placement& at, int pageWidth, bool premultiply,
+          std::vector<std::uint32_t>& pixels) {
+    for (int y = -kPad; y < image.height + kPad; ++y) {
+        const int sy = std::clamp(y, 0, image.height - 1);
+        std::uint32_t* row = pixels.data() + std::size_t(at.y + kPad + y) * pageWidth + at.x + kPad;
+        for (int x = -kPad; x < image.width + kPad; ++x) {
+            const std::uint32_t argb =
+                image.argb[std::size_t(sy) * image.width + std::clamp(x, 0, image.width - 1)];
+            row[x] = premultiply ? Premultiply(argb) : argb;
+        }
+    }
+}
+
+// With plain alpha, a bilinear sample half way between a red texel and a
+// see-through black one is dark red at half coverage, and every sprite gets a dark
+// rim. Premultiplied, the same sample is half the red at half coverage, which
+// blends to the right colour. The software renderer cannot blend that way and
+// gets plain alpha.
+bool SetPageBlendMode(SDL_Texture* page) {
+    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetTextureBlendMode(page, premultiplied) == 0) return true;
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+    return false;
+}
+
+SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, PageSize size,
+                       const std::vector<Placement>& placements) {
+    SDL_Texture* page = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+    if (page == nullptr) return nullptr;
+    const bool premultiply = SetPageBlendMode(page);
+    SDL_SetTextureScaleMode(page, atlas.scaleMode);
+
+    std::vector<std::uint32_t> pixels(std::size_t(size.width) * size.height, 0u);
+    for (std::size_t i = 0; i < atlas.pictures.size(); ++i) {
+        if (placements[i].page != pageIndex) continue;
+        const kit::BmpImage& image = atlas.pictures[i].image;
+        Blit(image, placements[i], size.width, premultiply, pixels);
+        sdlkit::Region& region = atlas.pictures[i].region;
+        region.texture = page;
+        region.u0 = float(placements[i].x + kPad) / float(size.width);
+        region.v0 = float(placements[i].y + kPad) / float(size.height);
+        region.u1 = float(placements[i].x + kPad + image.width) / float(size.width);
+        region.v1 = float(placements[i].y + kPad + image.height) / float(size.height);
+        region.width = float(image.width);
+        region.height = float(image.height);
+    }
+    SDL_UpdateTexture(page, nullptr, pixels.data(), size.width * int(sizeof(std::uint32_t)));
+    return page;
+}
+
+}  // namespace
+
+namespace sdlkit {
+
+int AddPicture(kit::BmpImage&& image) {
+    Atlas& atlas = TheAtlas();
+    AddWhiteBlockIfEmpty(atlas);
+    Picture picture;
+    picture.image = std::move(image);
+    atlas.pictures.push_back(std::move(picture));
+    atlas.dirty = true;
+    return int(atlas.pictures.size()) - 1;
+}
+
+void ClearPictures() {
+    Atlas& atlas = TheAtlas();
+    FlushBatch();
+    DestroyPages(atlas);
+    atlas.pictures.clear();
+    atlas.handlePictures.clear();
+    atlas.dirty = true;
+}
+
+void UpdateAtlas() {
+    Atlas& atlas = TheAtlas();
+    if (!atlas.dirty) return;
+    SDL_Renderer* renderer = Renderer();
+    if (renderer == nullptr) return;
+    // Queued quads still point into the pages about to be replaced.
+    FlushBatch();
+    DestroyPages(atlas);
+    AddWhiteBlockIfEmpty(atlas);
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const int maxSide =
+        std::min(info.max_texture_width > 0 ? info.max_texture_width : kUnlimitedSide,
+                 info.max_texture_height > 0 ? info.max_texture_height : kUnlimitedSide);
+    int pageWidth = kPreferredPageWidth;
+    for (const Picture& picture : atlas.pictures) {
+        pageWidth = std::max(pageWidth, picture.image.width + 2 * kPad);
+    }
+    pageWidth = std::min(pageWidth, maxSide);
+
+    std::vector<Placement> placements;
+    const std::vector<PageSize> sizes = PackShelves(atlas.pictures, pageWidth, maxSide, placements);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        SDL_Texture* page = BuildPage(renderer, atlas, int(i), sizes[i], placements);
+        if (page != nullptr) atlas.pages.push_back(page);
+    }
+
+    // Boxes sample the middle of the white block, where even bilinear filtering
+    // sees nothing but white.
+    Region& white = atlas.pictures[0].region;
+    white.u0 = white.u1 = (white.u0 + white.u1) / 2;
+    white.v0 = white.v1 = (white.v0 + white.v1) / 2;
+    atlas.dirty = false;
+}
+
+const Region* PictureRegion(int picture) {
+    const Atlas& atlas = TheAtlas();
+    if (picture < 0 || picture >= int(atlas.pictures.size())) return nullptr;
+    const Region& region = atlas.pictures[picture].region;
+    return region.texture != nullptr ? &region : nullptr;
+}
+
+const Region* HandleRegion(int handle) {
+    const Atlas& atlas = TheAtlas();
+    const int index = handle - kFirstHandle;
+    if (index < 0 || index >= int(atlas.handlePictures.size())) return nullptr;
+    return PictureRegion(atlas.handlePictures[index]);
+}
+
+const Region* WhiteRegion() { return PictureRegion(0); }
+
+void SetAtlasScaleMode(SDL_ScaleMode mode) {
+    Atlas& atlas = TheAtlas();
+    if (mode == atlas.scaleMode) return;
+    // SDL applies a texture's filter at once, also to draws it has queued but
+    // not yet sent; those were made under the old mode.
+    FlushBatch();
+    if (Renderer() != nullptr) SDL_RenderFlush(Renderer());
+    for (SDL_Texture* page : atlas.pages) SDL_SetTextureScaleMode(page, mode);
+    atlas.scaleMode = mode;
+}
+
+}  // namespace sdlkit
+
+int LoadGraph(const char* path, int) {
+    if (path == nullptr) return -1;
+    kit::BmpImage image;
+    if (!kit::LoadBmpFile(path, image)) return -1;
+    Atlas& atlas = TheAtlas();
+    atlas.handlePictures.push_back(sdlkit::AddPicture(std::move(image)));
+    return kFirstHandle + int(atlas.handlePictures.size()) - 1;
+}

@@ -1,0 +1,44 @@
+// Keys, the clock, random numbers and colours: the small reads the game makes
+// every frame. None of them allocates or blocks.
+#include "platform/common/random.h"
+#include "platform/kit.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+struct KeyBinding {
+    int keyCode;
+    SDL_Scancode scancode;
+};
+
+// Scancodes, not key symbols: the keys sit in the same place on every layout, so
+// Z and X stay next to each other on an AZERTY keyboard too.
+constexpr KeyBinding kKeyBindings[] = {
+    {KEY_INPUT_ESCAPE, SDL_SCANCODE_ESCAPE}, {KEY_INPUT_LSHIFT, SDL_SCANCODE_LSHIFT},
+    {KEY_INPUT_Z, SDL_SCANCODE_Z},           {KEY_INPUT_X, SDL_SCANCODE_X},
+    {KEY_INPUT_UP, SDL_SCANCODE_UP},         {KEY_INPUT_LEFT, SDL_SCANCODE_LEFT},
+    {KEY_INPUT_RIGHT, SDL_SCANCODE_RIGHT},   {KEY_INPUT_DOWN, SDL_SCANCODE_DOWN},
+};
+
+}  // namespace
+
+// Reads the state as of the last ProcessMessage; SDL updates it only while
+// pumping events, so all reads within one frame agree.
+int CheckHitKey(int keyCode) {
+    for (const KeyBinding& binding : kKeyBindings) {
+        if (binding.keyCode != keyCode) continue;
+        const Uint8* keys = SDL_GetKeyboardState(nullptr);
+        return keys != nullptr && keys[binding.scancode] != 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+// The game only subtracts two readings modulo 2^31, so dropping the top bits of
+// SDL's 64-bit count is harmless.
+int GetNowCount() { return int(SDL_GetTicks64() & 0x7FFFFFFFu); }
+
+int GetRand(int n) { return kit::NextRandom(n); }
+
+unsigned GetColor(int r, int g, int b) {
+    return (unsigned(r & 255) << 16) | (unsigned(g & 255) << 8) | unsigned(b & 255);
+}

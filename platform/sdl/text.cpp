@@ -1,0 +1,179 @@
+// Text. The game redraws its menus, HUD and FPS counter every frame, so glyphs
+// are rendered once at start-up into atlas pictures and text is drawn from those;
+// the font file is closed again right after. Only printable ASCII exists: the
+// game prints nothing else.
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <utility>
+
+#include "platform/kit.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+// The game puts its menu rows 20 pixels apart and expects a 16-pixel font: a
+// taller one would run the rows into each other.
+constexpr int kLineHeight = 16;
+constexpr char kFirstGlyph = ' ';
+constexpr char kLastGlyph = '~';
+constexpr int kGlyphCount = kLastGlyph - kFirstGlyph + 1;
+// Longest text drawn by one call; longer text is cut rather than allocated for.
+constexpr int kMaxText = 1024;
+
+struct Glyph {
+    int picture = -1;  // -1: blank (space) or no font
+    int offsetX = 0;   // where the rendered cell starts relative to the pen
+    int advance = 0;
+};
+
+struct Font {
+    Glyph glyphs[kGlyphCount];
+};
+
+Font& TheFont() {
+    static Font font;
+    return font;
+}
+
+bool SameFamily(FcPattern* match, const char* family) {
+    FcChar8* matched = nullptr;
+    return FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch &&
+           SDL_strcasecmp(reinterpret_cast<const char*>(matched), family) == 0;
+}
+
+// Our glyph widths match DejaVu Sans Mono; any other monospace font will do when
+// it is missing. fontconfig always offers some font for "monospace".
+bool FindFontFile(char* path, std::size_t size) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) return false;
+    struct Query {
+        const char* name;
+        bool familyMustMatch;
+    };
+    const Query queries[] = {{"DejaVu Sans Mono", true}, {"monospace", false}};
+    bool found = false;
+    for (const Query& query : queries) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.name));
+        if (pattern == nullptr) continue;
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(config, pattern, &result);
+        FcChar8* file = nullptr;
+        if (match != nullptr && (!query.familyMustMatch || SameFamily(match, query.name)) &&
+            FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            SDL_strlcpy(path, reinterpret_cast<const char*>(file), size);
+            found = true;
+        }
+        if (match != nullptr) FcPatternDestroy(match);
+        FcPatternDestroy(pattern);
+        if (found) break;
+    }
+    FcConfigDestroy(config);
+    return found;
+}
+
+// The largest size whose lines fit the 16-pixel grid.
+TTF_Font* OpenFont(const char* path) {
+    TTF_Font* font = TTF_OpenFont(path, kLineHeight);
+    if (font == nullptr) return nullptr;
+    for (int size = kLineHeight; size > 6 && TTF_FontHeight(font) > kLineHeight; --size) {
+        TTF_SetFontSize(font, size - 1);
+    }
+    return font;
+}
+
+// One glyph as a white picture whose alpha is the coverage; the draw colour
+// tints it. A glyph with no visible pixel gets no picture.
+int RenderGlyph(TTF_Font* font, char ch) {
+    SDL_Surface* rendered =
+        TTF_RenderGlyph32_Blended(font, Uint32(ch), SDL_Color{255, 255, 255, 255});
+    if (rendered == nullptr) return -1;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (surface == nullptr) return -1;
+
+    kit::BmpImage image;
+    image.width = surface->w;
+    image.height = surface->h;
+    image.argb.resize(std::size_t(surface->w) * surface->h);
+    bool visible = false;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + std::size_t(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 alpha = row[x] & 0xFF000000u;
+            image.argb[std::size_t(y) * surface->w + x] = alpha | 0x00FFFFFFu;
+            visible = visible || alpha != 0;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    if (!visible || image.width == 0 || image.height == 0) return -1;
+    return sdlkit::AddPicture(std::move(image));
+}
+
+}  // namespace
+
+namespace sdlkit {
+
+void LoadGlyphs() {
+    ForgetGlyphs();
+    char path[4096];
+    if (!FindFontFile(path, sizeof path)) return;
+    if (TTF_Init() != 0) return;
+    if (TTF_Font* font = OpenFont(path)) {
+        Font& glyphs = TheFont();
+        for (char ch = kFirstGlyph; ch <= kLastGlyph; ++ch) {
+            Glyph& glyph = glyphs.glyphs[ch - kFirstGlyph];
+            int minX = 0, maxX = 0, minY = 0, maxY = 0;
+            if (TTF_GlyphMetrics32(font, Uint32(ch), &minX, &maxX, &minY, &maxY, &glyph.advance) !=
+                0) {
+                continue;
+            }
+            // SDL_ttf widens the rendered cell to the left for a glyph that reaches
+            // behind the pen.
+            glyph.offsetX = std::min(0, minX);
+            glyph.picture = RenderGlyph(font, ch);
+        }
+        TTF_CloseFont(font);
+    }
+    TTF_Quit();
+}
+
+void ForgetGlyphs() { TheFont() = Font{}; }
+
+}  // namespace sdlkit
+
+int DrawFormatString(int x, int y, unsigned color, const char* format, ...) {
+    if (format == nullptr || sdlkit::Renderer() == nullptr) return -1;
+    char text[kMaxText];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+
+    sdlkit::UpdateAtlas();
+    const Font& font = TheFont();
+    int penX = x;
+    int penY = y;
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == '\n') {
+            penX = x;
+            penY += kLineHeight;
+            continue;
+        }
+        const char ch = (*p >= kFirstGlyph && *p <= kLastGlyph) ? *p : '?';
+        const Glyph& glyph = font.glyphs[ch - kFirstGlyph];
+        if (const sdlkit::Region* region = sdlkit::PictureRegion(glyph.picture)) {
+            sdlkit::PushTextCell(*region, penX + glyph.offsetX, penY, color);
+        }
+        penX += glyph.advance;
+    }
+    return 0;
+}
