@@ -5,7 +5,7 @@
 
 #include "platform/kit.h"
 #include "player/shot_kinds.h"
-#include "player/specials.h"
+#include "player/energy_moves.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/pool_slots.h"

@@ -10,7 +10,7 @@
 
 #include "platform/headless.h"
 #include "platform/kit.h"
-#include "player/specials.h"
+#include "player/energy_moves.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/stand_in_images.h"
 

@@ -1,4 +1,4 @@
-#include "player/specials.h"
+#include "player/energy_moves.h"
 
 #include <cmath>
 
