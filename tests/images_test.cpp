@@ -79,7 +79,8 @@ TEST(BmpDecodeTest, DecodesEveryAcceptedLayout) {
         int bpp;
         bool topDown;
     };
-    for (Layout layout : {Layout{24, false}, Layout{24, true}, Layout{32, false}, Layout{8, false}}) {
+    for (Layout layout :
+         {Layout{24, false}, Layout{24, true}, Layout{32, false}, Layout{8, false}}) {
         SCOPED_TRACE(layout.bpp);
         const Bytes file = MakeBmp(3, kPicture, layout.bpp, layout.topDown);
         kit::BmpImage image;
@@ -107,8 +108,11 @@ TEST(BmpDecodeTest, RefusesDamagedAndHostileFiles) {
         {"most negative height", 22, 0x80000000u, 4},
         {"zero width", 18, 0, 4},
         {"negative width", 18, 0xFFFFFFFFu, 4},
-        {"run-length compressed", 30, 1, 4},
-        {"16 bits per pixel", 28, 16, 2},
+        {"8-bit run lengths on 24 bits", 30, 1, 4},
+        {"4-bit run lengths on 24 bits", 30, 2, 4},
+        {"BITFIELDS on 24 bits", 30, 3, 4},
+        {"unknown compression", 30, 4, 4},
+        {"12 bits per pixel", 28, 12, 2},
         {"pixels past the end", 10, 0xFFFFFF00u, 4},
         {"info header past the end", 14, 0x7FFFFFFF, 4},
     };
@@ -163,8 +167,7 @@ TEST_F(ImageFolderTest, WithoutTheFolderEveryPictureIsMissingAndMenusStillRun) {
     for (int handle : s().images) EXPECT_EQ(handle, -1);
     headless::ClearDrawLog();
     TitleScene(s());
-    for (const auto& call : headless::DrawLog())
-        EXPECT_NE(call.kind, headless::DrawKind::Image);
+    for (const auto& call : headless::DrawLog()) EXPECT_NE(call.kind, headless::DrawKind::Image);
     EXPECT_EQ(CountTexts("START GAME"), 1);
 }
 
@@ -174,15 +177,46 @@ TEST_F(ImageFolderTest, OnlyTheMissingOrBrokenPicturesAreLost) {
     fs::remove(dir / "img" / "bullet05.bmp");
     Write("bullet06.bmp", Bytes(good.begin(), good.begin() + 40));  // truncated
     Write("shot03.bmp", Bytes{'h', 'e', 'l', 'l', 'o'});            // not a picture
+    fs::remove(dir / "img" / "shot04.bmp");
+    fs::create_directory(dir / "img" / "shot04.bmp");  // opens, but cannot be read
 
     delete state;
     state = CreateGameState();
     for (int index = 0; index < img::kCount; ++index) {
-        const bool broken =
-            index == img::bullet05 || index == img::bullet06 || index == img::shot03;
+        const bool broken = index == img::bullet05 || index == img::bullet06 ||
+                            index == img::shot03 || index == img::shot04;
         EXPECT_EQ(s().images[index] == -1, broken) << BaseName(index);
     }
     EXPECT_EQ(headless::ImageSize(s().images[img::titlegraphic]), std::make_pair(3, 2));
+}
+
+TEST_F(ImageFolderTest, AnImgThatIsAPlainFileLosesEveryPictureAndMenusStillRun) {
+    std::FILE* f = std::fopen((dir / "img").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a folder", f);
+    std::fclose(f);
+
+    delete state;
+    state = CreateGameState();
+    for (int handle : s().images) EXPECT_EQ(handle, -1);
+    headless::ClearDrawLog();
+    TitleScene(s());
+    EXPECT_EQ(CountTexts("START GAME"), 1);
+}
+
+TEST_F(ImageFolderTest, AnUnreadablePictureIsMissing) {
+    // Root reads through any permission bits; the directory named like a picture
+    // in OnlyTheMissingOrBrokenPicturesAreLost covers an unreadable file there.
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root: chmod 000 does not stop reading";
+    const Bytes good = MakeBmp(3, kPicture, 24);
+    Write("titlegraphic.bmp", good);
+    Write("pausegraphic.bmp", good);
+    fs::permissions(dir / "img" / "titlegraphic.bmp", fs::perms::none);
+
+    delete state;
+    state = CreateGameState();
+    EXPECT_EQ(s().images[img::titlegraphic], -1);
+    EXPECT_NE(s().images[img::pausegraphic], -1);
 }
 
 TEST(ImageTableTest, PathsUseTheImgFolderAndTheirBaseNames) {
