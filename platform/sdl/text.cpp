@@ -124,10 +124,26 @@ namespace sdlkit {
 
 void LoadGlyphs() {
     ForgetGlyphs();
+    // The game plays on without text; one line tells the player what to install.
     char path[4096];
-    if (!FindFontFile(path, sizeof path)) return;
-    if (TTF_Init() != 0) return;
-    if (TTF_Font* font = OpenFont(path)) {
+    if (!FindFontFile(path, sizeof path)) {
+        std::fprintf(stderr,
+                     "quivaline: no monospace font found (the Debian package fonts-dejavu-core "
+                     "brings one); texts will not be shown\n");
+        return;
+    }
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "quivaline: could not start SDL_ttf: %s; texts will not be shown\n",
+                     TTF_GetError());
+        return;
+    }
+    TTF_Font* font = OpenFont(path);
+    if (font == nullptr) {
+        std::fprintf(stderr,
+                     "quivaline: could not open the font %s: %s (the Debian package "
+                     "fonts-dejavu-core brings a good one); texts will not be shown\n",
+                     path, TTF_GetError());
+    } else {
         Font& glyphs = TheFont();
         for (char ch = kFirstGlyph; ch <= kLastGlyph; ++ch) {
             Glyph& glyph = glyphs.glyphs[ch - kFirstGlyph];
