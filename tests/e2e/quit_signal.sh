@@ -1,14 +1,34 @@
 #!/usr/bin/env bash
-# A desktop logging out sends SIGTERM; SDL turns it into a quit request, the same
-# event a click on the window's close button gives. The game must leave its loop
-# at the next frame and shut down cleanly with exit code 0, not run on or die.
+# A desktop logging out sends SIGTERM, Ctrl+C in the terminal that started the
+# game sends SIGINT; SDL turns both into a quit request, the same event a click on
+# the window's close button gives. The game must leave its loop at the next frame
+# and shut down cleanly with exit code 0, not run on or die by the signal.
 # Usage: quit_signal.sh <quivaline binary> <build dir>
 set -euo pipefail
 source "$(dirname "$0")/xsession.bash"
 
-start_xvfb
-start_game "$(realpath "$1")"
-wait_for_pixels 480 320 80 36 "$WHITE" 40 "title texts"
+# A frame is 17 ms and shutting SDL down takes a few more; half a second leaves
+# room for a loaded machine, while a game that missed the request runs on until
+# the watchdog kills it.
+readonly LIMIT_MS=500
 
-kill -TERM "$GAME_PID"
-expect_exit 5 0
+start_xvfb
+for signal in TERM INT; do
+    start_game "$(realpath "$1")"
+    wait_for_pixels 480 320 80 36 "$WHITE" 40 "title texts before SIG$signal"
+
+    (sleep 5 && kill -KILL "$GAME_PID" 2>/dev/null) &
+    watchdog=$!
+    start=$(date +%s%N)
+    kill -"$signal" "$GAME_PID"
+    status=0
+    wait "$GAME_PID" || status=$?
+    elapsed=$((($(date +%s%N) - start) / 1000000))
+    GAME_PID=
+    kill "$watchdog" 2>/dev/null || true
+    wait "$watchdog" 2>/dev/null || true
+
+    ((status == 0)) || fail "SIG$signal: game exited with $status, expected 0"
+    ((elapsed <= LIMIT_MS)) || fail "SIG$signal: game took $elapsed ms to end, more than $LIMIT_MS"
+    echo "SIG$signal: exit 0 after $elapsed ms"
+done

@@ -44,10 +44,13 @@ start_xvfb() {
 }
 
 # The game runs from $E2E_WORK/run, so it sees only the img folder a test put there.
+# It starts as from a terminal, with SIGINT at its default: a test runner that
+# ignores SIGINT would otherwise pass that on, and SDL leaves an ignored signal be.
 start_game() {
     local binary=$1
     mkdir -p "$E2E_WORK/run"
-    (cd "$E2E_WORK/run" && exec "$binary" >"$E2E_WORK/game.out" 2>"$E2E_WORK/game.err") &
+    (cd "$E2E_WORK/run" &&
+        exec env --default-signal=INT "$binary" >"$E2E_WORK/game.out" 2>"$E2E_WORK/game.err") &
     GAME_PID=$!
     WINDOW_ID=$(timeout 20 xdotool search --sync --name '^Quivaline$' | head -n1) ||
         fail "no window named Quivaline appeared"
