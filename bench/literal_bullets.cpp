@@ -1,0 +1,125 @@
+#include "bench/literal_bullets.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <iterator>
+
+#include "platform/kit.h"
+#include "state/game_math.h"
+#include "state/game_state.h"
+#include "state/play_field.h"
+
+namespace {
+
+// Image, spin family (0 none, 1 clock, 2 twin, 3 heading), hit radius and damage by
+// kind, as the game's table has them.
+struct LiteralKind {
+    int image;
+    int spin;
+    int radius;
+    int damage;
+};
+
+constexpr int kKinds = 34;
+
+const LiteralKind& KindOf(int kind) {
+    static const auto table = [] {
+        std::array<LiteralKind, kKinds> t{};
+        t.fill({-1, 0, 0, 0});
+        const int images[] = {img::bullet01, img::bullet02, img::bullet03,
+                              img::bullet04, img::bullet05, img::bullet06};
+        for (int k = 1; k <= 6; ++k) t[k] = {images[k - 1], 0, 3, 28 + 2 * k};
+        t[11] = {img::bullet11, 1, 2, 30};
+        t[12] = {img::bullet12, 1, 2, 34};
+        t[21] = {img::bullet21, 2, 3, 32};
+        t[22] = {img::bullet22, 2, 3, 36};
+        t[23] = {img::bullet23, 2, 3, 42};
+        t[31] = {img::bullet31, 3, 3, 37};
+        t[32] = {img::bullet32, 3, 3, 45};
+        t[33] = {img::bullet33, 3, 3, 70};
+        return t;
+    }();
+    static const LiteralKind none = {-1, 0, 0, 0};
+    return kind > 0 && kind < kKinds ? table[kind] : none;
+}
+
+void LiteralDraw(const GameState& state, int i, const LiteralKind& info) {
+    const float x = float(state.bulletX[i]);
+    const float y = float(state.bulletY[i]);
+    const int handle = state.images[info.image];
+    const int f = state.stageFrame;
+    if (info.spin == 0) DrawRotaGraphF(x, y, 1.0, 0.0, handle, TRUE);
+    if (info.spin == 1) DrawRotaGraphF(x, y, 1.0, SpinAngle(f, 3), handle, TRUE);
+    if (info.spin == 2) {
+        DrawRotaGraphF(x, y, 1.0, DegToRad((f % 360) * 3 + 45), handle, TRUE);
+        DrawRotaGraphF(x, y, 1.0, SpinAngle(f, 3), handle, TRUE);
+    }
+    if (info.spin == 3) DrawRotaGraphF(x, y, 1.0, state.bulletAngle[i], handle, TRUE);
+}
+
+// The hit test as the game makes it, for an invulnerable craft: a touching bullet is
+// absorbed and nothing else happens.
+void LiteralTouch(GameState& state, int i, int radius) {
+    const double dx = state.bulletX[i] - state.playerX;
+    const double dy = state.bulletY[i] - state.playerY;
+    if (std::sqrt(dx * dx + dy * dy) >= radius) return;
+    state.bulletKind[i] = 0;
+}
+
+}  // namespace
+
+int LiteralSpawnEnemyBullet(GameState& state, double x, double y, double speed, double angle,
+                            int kind) {
+    for (int slot = 0; slot < kBulletCap; ++slot) {
+        if (state.bulletKind[slot] != 0) continue;
+        state.bulletX[slot] = x;
+        state.bulletY[slot] = y;
+        state.bulletSpeed[slot] = speed;
+        state.bulletAngle[slot] = angle;
+        state.bulletTurn[slot] = 0.0;
+        state.bulletAccel[slot] = 0.0;
+        state.bulletSpeedLimit[slot] = 0.0;
+        state.bulletKind[slot] = kind;
+        return slot;
+    }
+    return -1;
+}
+
+void LiteralUpdateEnemyBullets(GameState& state) {
+    for (int i = 0; i < kBulletCap; ++i) {
+        if (state.bulletKind[i] != 0) {
+            state.bulletX[i] += std::cos(state.bulletAngle[i]) * state.bulletSpeed[i];
+            state.bulletY[i] += std::sin(state.bulletAngle[i]) * state.bulletSpeed[i];
+            const double accel = state.bulletAccel[i];
+            const double limit = state.bulletSpeedLimit[i];
+            if ((accel > 0.0 && state.bulletSpeed[i] < limit) ||
+                (accel < 0.0 && state.bulletSpeed[i] > limit))
+                state.bulletSpeed[i] += accel;
+            state.bulletAngle[i] += state.bulletTurn[i];
+            const LiteralKind& info = KindOf(state.bulletKind[i]);
+            if (info.image >= 0) {
+                LiteralDraw(state, i, info);
+                LiteralTouch(state, i, info.radius);
+            }
+            if (OutsideField(state.bulletX[i], state.bulletY[i])) state.bulletKind[i] = 0;
+        }
+        if (state.bulletKind[i] == 0) {
+            state.bulletX[i] = 0.0;
+            state.bulletY[i] = 0.0;
+            state.bulletSpeed[i] = 0.0;
+            state.bulletAngle[i] = 0.0;
+            state.bulletTurn[i] = 0.0;
+            state.bulletAccel[i] = 0.0;
+            state.bulletSpeedLimit[i] = 0.0;
+        }
+    }
+}
+
+void LiteralClearEnemyBullets(GameState& state) {
+    std::fill(std::begin(state.bulletKind), std::end(state.bulletKind), 0);
+    for (double* field : {state.bulletX, state.bulletY, state.bulletSpeed, state.bulletAngle,
+                          state.bulletTurn, state.bulletAccel, state.bulletSpeedLimit})
+        std::fill(field, field + kBulletCap, 0.0);
+}

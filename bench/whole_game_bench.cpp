@@ -1,0 +1,51 @@
+// The whole game at simulator speed: the real scene loop with the simulator's
+// autopilot and an invulnerable craft, from the title through stages 1 to 3 into
+// stage 4, as `quivaline-sim --invulnerable --autopilot` plays it. Reported as frames
+// per second (items per second).
+#include "app/frame_timer.h"
+#include "app/scene.h"
+#include "app/scene_loop.h"
+#include "bench/bench_game.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+#include "tests/support/stand_in_images.h"
+#include "tools/sim/sim_input.h"
+
+namespace {
+
+// Type C reaches stage 4 at about frame 31000 of this run.
+constexpr long long kGameFrames = 40000;
+constexpr int kTypeC = 3;
+
+void BM_WholeGame(benchmark::State& bm) {
+    for (auto _ : bm) {
+        bm.PauseTiming();
+        headless::Reset(1);
+        headless::SetRecordDraws(false);
+        DxLib_Init();
+        currentScene = Title;
+        frameCounter = 0;
+        FrameTimer* timer = CreateFrameTimer();
+        GameState* state = CreateGameState();
+        LoadStandInImages(*state);
+        bm.ResumeTiming();
+
+        for (long long frame = 1; frame <= kGameFrames; ++frame) {
+            ApplyKeys(AutopilotKeys(*state, kTypeC, frame));
+            if (currentScene == Play) state->invincible = 2;
+            if (!RunScenePass(*state, *timer)) break;
+        }
+
+        bm.PauseTiming();
+        bm.counters["stage"] = state->stage;
+        delete state;
+        delete timer;
+        DxLib_End();
+        bm.ResumeTiming();
+    }
+    bm.SetItemsProcessed(bm.iterations() * kGameFrames);
+}
+
+BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
