@@ -43,9 +43,18 @@ void Record(headless::DrawCall call) {
     if (kit.recordDraws) kit.log.push_back(std::move(call));
 }
 
-void RecordImage(double x, double y, double scale, double angle, int handle) {
-    if (!ValidHandle(handle)) return;
-    Record({headless::DrawKind::Image, x, y, 0, 0, scale, angle, handle, 0, false, {}});
+// Counts a draw of a loaded image and logs it while recording is on; false for a
+// handle that names no image, which draws nothing. Benchmarks and long runs draw
+// tens of thousands of bullets a frame with recording off, so that path builds no
+// log entry and looks the kit up once.
+bool RecordImage(double x, double y, double scale, double angle, int handle) {
+    HeadlessKit& kit = Kit();
+    if (handle < 0 || handle >= int(kit.imageSizes.size())) return false;
+    ++kit.drawCount;
+    if (kit.recordDraws)
+        kit.log.push_back(
+            {headless::DrawKind::Image, x, y, 0, 0, scale, angle, handle, 0, false, {}});
+    return true;
 }
 
 }  // namespace
@@ -149,13 +158,11 @@ int LoadGraph(const char* path, int) {
 }
 
 int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int, int, int) {
-    RecordImage(x, y, scale, angle, handle);
-    return ValidHandle(handle) ? 0 : -1;
+    return RecordImage(x, y, scale, angle, handle) ? 0 : -1;
 }
 
 int DrawRotaGraphF(float x, float y, double scale, double angle, int handle, int, int, int) {
-    RecordImage(x, y, scale, angle, handle);
-    return ValidHandle(handle) ? 0 : -1;
+    return RecordImage(x, y, scale, angle, handle) ? 0 : -1;
 }
 
 int DrawBox(int x1, int y1, int x2, int y2, unsigned color, int fillFlag) {
