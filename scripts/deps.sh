@@ -18,4 +18,4 @@ quivaline_ensure_packages() {
 QUIVALINE_GAME_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
     fontconfig fonts-dejavu-core)
 QUIVALINE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
-    clang)
+    clang openbox desktop-file-utils appstream dpkg-dev)

@@ -258,7 +258,7 @@ void SetAtlasScaleMode(SDL_ScaleMode mode) {
 int LoadGraph(const char* path, int) {
     if (path == nullptr) return -1;
     kit::BmpImage image;
-    if (!kit::LoadBmpFile(path, image)) return -1;
+    if (!sdlkit::LoadPicture(path, image)) return -1;
     Atlas& atlas = TheAtlas();
     atlas.handlePictures.push_back(sdlkit::AddPicture(std::move(image)));
     return kFirstHandle + int(atlas.handlePictures.size()) - 1;

@@ -23,8 +23,10 @@ constexpr KeyBinding kKeyBindings[] = {
 }  // namespace
 
 // Reads the state as of the last ProcessMessage; SDL updates it only while
-// pumping events, so all reads within one frame agree.
+// pumping events, so all reads within one frame agree. A gamepad button held
+// for the key counts the same as the key, so menus and play need nothing new.
 int CheckHitKey(int keyCode) {
+    if (sdlkit::GamepadHolds(keyCode)) return 1;
     for (const KeyBinding& binding : kKeyBindings) {
         if (binding.keyCode != keyCode) continue;
         const Uint8* keys = SDL_GetKeyboardState(nullptr);

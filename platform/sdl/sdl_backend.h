@@ -2,10 +2,13 @@
 // the window and renderer, atlas.cpp every picture (loaded images, glyphs, a white
 // block for boxes) and the textures they are packed into, draw.cpp the vertex
 // batch that turns a frame's draws into a handful of SDL_RenderGeometry calls,
-// text.cpp the font.
+// text.cpp the font, gamepad.cpp the game controllers, art_path.cpp where
+// pictures are read from.
 #pragma once
 
 #include <SDL.h>
+
+#include <cstddef>
 
 #include "platform/common/bmp.h"
 
@@ -15,6 +18,17 @@ namespace sdlkit {
 
 // Null before DxLib_Init succeeds and after DxLib_End: every draw checks it.
 SDL_Renderer* Renderer();
+
+// Where the 640x480 frame goes in a drawable of width x height pixels, centred:
+// scaled by the largest whole multiple that fits (sampled nearest, so every
+// pixel stays square and sharp), or, where that would waste much of the window
+// or the window is smaller than the frame, by the largest fractional scale
+// (sampled bilinear). Called by every ScreenFlip.
+struct PicturePlacement {
+    SDL_Rect rect{0, 0, 0, 0};
+    bool wholeMultiple = false;
+};
+PicturePlacement PlacePicture(int width, int height);
 
 // --- atlas.cpp ---
 
@@ -64,5 +78,33 @@ void PushTextCell(const Region& glyph, int x, int y, unsigned color);
 // closes the font again. Without a font, text is silently not drawn.
 void LoadGlyphs();
 void ForgetGlyphs();
+
+// --- gamepad.cpp ---
+
+// Starts SDL's game-controller layer (DxLib_Init); pads already plugged in then
+// arrive as events like any pad plugged in later. Without it the game simply
+// has the keyboard only.
+void OpenGamepads();
+// Closes every pad (DxLib_End).
+void CloseGamepads();
+// Opens and closes pads as they come and go; ProcessMessage hands it every
+// event it does not handle itself.
+void HandleGamepadEvent(const SDL_Event& event);
+// Turns the pads' buttons and sticks into held keys, once per ProcessMessage
+// after the events, so all reads within a frame agree.
+void ReadGamepads();
+// Whether any pad holds a button or stick that stands for this KEY_INPUT code.
+bool GamepadHolds(int keyCode);
+
+// --- art_path.cpp ---
+
+// Decodes the picture at path, as the working directory sees it; when that
+// fails and the path names a file directly in img\, the copy installed with the
+// program instead (LoadGraph).
+bool LoadPicture(const char* path, kit::BmpImage& image);
+// The installed copy of "img\<name>" (or "img/<name>") for a program in
+// programFolder (which ends with '/'); false for every other path, a name that
+// is not a plain file name, or an out too small.
+bool InstalledArtPath(const char* programFolder, const char* path, char* out, std::size_t size);
 
 }  // namespace sdlkit

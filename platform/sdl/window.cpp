@@ -1,6 +1,12 @@
 // The window, the renderer and the message pump: set-up, shutdown, present and
 // clear. Runs on the game's one thread; SDL wants its video calls there anyway.
+//
+// The game always draws a 640x480 frame into a texture of that size; only the
+// present step knows how big the window really is. So resizing, full screen and
+// high-DPI screens never reach the game's coordinates.
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/common/random.h"
@@ -11,10 +17,20 @@ namespace {
 
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
+// Below half size the menus' text is no longer readable.
+constexpr int kMinimumWidth = kScreenWidth / 2;
+constexpr int kMinimumHeight = kScreenHeight / 2;
+// A whole multiple is taken only while it fills at least this share of what a
+// fractional scale would. Otherwise a 1366x768 screen would show the game at
+// 640x480 in a sea of black, where bilinear scaling gives 1024x768.
+constexpr double kWholeMultipleShare = 0.75;
 
 struct WindowState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    // The game's frame; null when the renderer cannot draw into textures, and
+    // then SDL's logical size scales every draw instead, by any factor.
+    SDL_Texture* frame = nullptr;
     bool closed = false;
     bool windowed = true;
     bool logToFile = false;
@@ -73,6 +89,45 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
 }
 
+SDL_Texture* CreateFrame(SDL_Renderer* renderer) {
+    if (!SDL_RenderTargetSupported(renderer)) return nullptr;
+    SDL_Texture* frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
+    // Copied over the window as it is: the frame's alpha is whatever blending
+    // left behind and means nothing.
+    if (frame != nullptr) SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    return frame;
+}
+
+// Black bars, then the frame scaled into the window. Leaves the window as the
+// render target, ready for the present.
+void ShowFrame(const WindowState& state) {
+    SDL_SetRenderTarget(state.renderer, nullptr);
+    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(state.renderer);
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(state.renderer, &width, &height) != 0) return;
+    const sdlkit::PicturePlacement placement = sdlkit::PlacePicture(width, height);
+    if (placement.rect.w <= 0 || placement.rect.h <= 0) return;
+    SDL_SetTextureScaleMode(state.frame,
+                            placement.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(state.renderer, state.frame, nullptr, &placement.rect);
+}
+
+// Keys the window itself answers, never seen by the game: F11 and Alt+Enter
+// switch between the window and the desktop's full screen.
+bool TogglesFullscreen(const SDL_KeyboardEvent& key) {
+    if (key.repeat != 0) return false;
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    return code == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
+void ToggleFullscreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
 std::uint64_t ClockSeed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) ^
@@ -84,6 +139,19 @@ std::uint64_t ClockSeed() {
 namespace sdlkit {
 
 SDL_Renderer* Renderer() { return Window().renderer; }
+
+PicturePlacement PlacePicture(int width, int height) {
+    PicturePlacement placement;
+    if (width <= 0 || height <= 0) return placement;
+    const double fit = std::min(double(width) / kScreenWidth, double(height) / kScreenHeight);
+    const double whole = std::floor(fit);
+    placement.wholeMultiple = whole >= 1 && whole >= kWholeMultipleShare * fit;
+    const double scale = placement.wholeMultiple ? whole : fit;
+    const int w = std::min(width, int(std::lround(kScreenWidth * scale)));
+    const int h = std::min(height, int(std::lround(kScreenHeight * scale)));
+    placement.rect = SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
+    return placement;
+}
 
 }  // namespace sdlkit
 
@@ -126,8 +194,10 @@ int DxLib_Init() {
         SDL_Quit();
         return -1;
     }
-    const Uint32 flags =
-        SDL_WINDOW_SHOWN | (state.windowed ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    // High-DPI: a window of 640x480 points then gets a drawable of its real
+    // pixels, and the frame is scaled up sharply instead of by the desktop.
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (state.windowed ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
     state.window = SDL_CreateWindow(state.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     kScreenWidth, kScreenHeight, flags);
     if (state.window == nullptr) {
@@ -143,14 +213,18 @@ int DxLib_Init() {
         SDL_Quit();
         return -1;
     }
-    // The game draws in 640x480 pixels whatever size the window ends up (full
-    // screen, or a window the player resized): SDL scales and letterboxes.
-    SDL_RenderSetLogicalSize(state.renderer, kScreenWidth, kScreenHeight);
+    SDL_SetWindowMinimumSize(state.window, kMinimumWidth, kMinimumHeight);
+    state.frame = CreateFrame(state.renderer);
+    if (state.frame == nullptr) {
+        SDL_RenderSetLogicalSize(state.renderer, kScreenWidth, kScreenHeight);
+    }
+    SDL_SetRenderTarget(state.renderer, state.frame);
     SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
     SDL_RenderClear(state.renderer);
 
     kit::SeedRandom(ClockSeed());
     sdlkit::LoadGlyphs();
+    sdlkit::OpenGamepads();
     return 0;
 }
 
@@ -161,8 +235,11 @@ int DxLib_End() {
     sdlkit::DiscardBatch();
     sdlkit::ForgetGlyphs();
     sdlkit::ClearPictures();
+    sdlkit::CloseGamepads();
+    if (state.frame != nullptr) SDL_DestroyTexture(state.frame);
     if (state.renderer != nullptr) SDL_DestroyRenderer(state.renderer);
     if (state.window != nullptr) SDL_DestroyWindow(state.window);
+    state.frame = nullptr;
     state.renderer = nullptr;
     state.window = nullptr;
     SDL_Quit();
@@ -182,18 +259,29 @@ int SetDrawScreen(int screen) {
     return 0;
 }
 
-// Once per frame, before the game reads the keys: the keyboard state that
-// CheckHitKey reads is only updated by pumping events.
+// Once per frame, before the game reads the keys: the keyboard and gamepad
+// state that CheckHitKey reads is only updated by pumping events.
 int ProcessMessage() {
     WindowState& state = Window();
     if (state.window == nullptr) return -1;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) state.closed = true;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
-            state.closed = true;
+        switch (event.type) {
+            case SDL_QUIT:
+                state.closed = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) state.closed = true;
+                break;
+            case SDL_KEYDOWN:
+                if (TogglesFullscreen(event.key)) ToggleFullscreen(state.window);
+                break;
+            default:
+                sdlkit::HandleGamepadEvent(event);
+                break;
         }
     }
+    sdlkit::ReadGamepads();
     return state.closed ? -1 : 0;
 }
 
@@ -201,12 +289,15 @@ int ScreenFlip() {
     WindowState& state = Window();
     if (state.renderer == nullptr) return -1;
     sdlkit::FlushBatch();
+    if (state.frame != nullptr) ShowFrame(state);
     SDL_RenderPresent(state.renderer);
+    SDL_SetRenderTarget(state.renderer, state.frame);
     return 0;
 }
 
-// SDL leaves the back buffer undefined after a present, and the game clears it
-// right after every flip, so this is the only thing that makes a frame start black.
+// The game clears right after every flip, so this is the only thing that makes a
+// frame start black (SDL leaves the window's back buffer undefined after a
+// present, and the frame texture still holds the last frame).
 int ClearDrawScreen(const void*) {
     WindowState& state = Window();
     if (state.renderer == nullptr) return -1;

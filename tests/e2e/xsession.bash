@@ -4,13 +4,17 @@
 
 E2E_WORK=$(mktemp -d)
 XVFB_PID=
+WM_PID=
 GAME_PID=
 WINDOW_ID=
 WINDOW_X=0
 WINDOW_Y=0
+WINDOW_WIDTH=640
+WINDOW_HEIGHT=480
 
 e2e_cleanup() {
     if [[ -n $GAME_PID ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
+    if [[ -n $WM_PID ]]; then kill "$WM_PID" 2>/dev/null || true; fi
     if [[ -n $XVFB_PID ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$E2E_WORK"
@@ -27,9 +31,10 @@ fail() {
 }
 
 # -displayfd lets Xvfb pick a free display number itself, so parallel runs on
-# one machine never fight over :99.
+# one machine never fight over :99. The screen is 800x600 unless a size is given.
 start_xvfb() {
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$E2E_WORK/display" \
+    local size=${1:-800x600}
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$E2E_WORK/display" \
         2>"$E2E_WORK/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 100); do
@@ -43,6 +48,24 @@ start_xvfb() {
     export SDL_VIDEODRIVER=x11
 }
 
+# Full screen is something a window manager grants; bare Xvfb has none. Openbox
+# answers the desktop's full-screen requests as any desktop does.
+# Windows get no title bar or border, so the game's window sits where xdotool
+# says it does.
+start_window_manager() {
+    cat >"$E2E_WORK/openbox.xml" <<'XML'
+<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><keepBorder>no</keepBorder></theme>
+  <applications><application class="*"><decor>no</decor></application></applications>
+</openbox_config>
+XML
+    openbox --sm-disable --config-file "$E2E_WORK/openbox.xml" >"$E2E_WORK/wm.log" 2>&1 &
+    WM_PID=$!
+    sleep 1
+    kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$E2E_WORK/wm.log")"
+}
+
 # The game runs from $E2E_WORK/run, so it sees only the img folder a test put there.
 # It starts as from a terminal, with SIGINT at its default: a test runner that
 # ignores SIGINT would otherwise pass that on, and SDL leaves an ignored signal be.
@@ -54,14 +77,73 @@ start_game() {
     GAME_PID=$!
     WINDOW_ID=$(timeout 20 xdotool search --sync --name '^Quivaline$' | head -n1) ||
         fail "no window named Quivaline appeared"
-    eval "$(xdotool getwindowgeometry --shell "$WINDOW_ID")"
-    WINDOW_X=$X
-    WINDOW_Y=$Y
+    read_window_geometry
     [[ $WIDTH == 640 && $HEIGHT == 480 ]] || fail "window is ${WIDTH}x${HEIGHT}, not 640x480"
 }
 
 screenshot() {
     import -window root "$E2E_WORK/screen.png"
+}
+
+# Re-reads the window's place and size, after the test moved or resized it.
+read_window_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW_ID")"
+    WINDOW_X=$X
+    WINDOW_Y=$Y
+    WINDOW_WIDTH=$WIDTH
+    WINDOW_HEIGHT=$HEIGHT
+}
+
+# The bounding box of everything not black in the window, from the last
+# screenshot, as "width height x y" in window pixels.
+lit_box() {
+    # -trim cuts away the colour of the corners, so a black frame is put round
+    # the crop first, and taken off the offsets after.
+    convert "$E2E_WORK/screen.png" \
+        -crop "${WINDOW_WIDTH}x${WINDOW_HEIGHT}+${WINDOW_X}+${WINDOW_Y}" +repage \
+        -bordercolor black -border 1 -trim -format '%w %h %X %Y' info: 2>/dev/null |
+        tr -d '+' | awk '{ print $1, $2, $3 - 1, $4 - 1 }'
+}
+
+# Saves the window's part of the last screenshot as a PNG.
+save_window() {
+    convert "$E2E_WORK/screen.png" \
+        -crop "${WINDOW_WIDTH}x${WINDOW_HEIGHT}+${WINDOW_X}+${WINDOW_Y}" +repage "$1"
+}
+
+# How much of a picture the window shows where the game drew it: of the
+# reference's lit pixels (any image file, placed with its top-left corner at
+# game coordinates x, y), prints "matched lit", where matched counts the screen
+# pixels within 24 levels of the reference in every channel.
+match_picture() {
+    local reference=$1 x=$2 y=$3
+    local size
+    size=$(identify -format '%wx%h' "$reference")
+    paste -d ' ' \
+        <(convert "$reference" -depth 8 rgb:- | od -An -v -tu1 -w3) \
+        <(convert "$E2E_WORK/screen.png" -crop "${size}+$((WINDOW_X + x))+$((WINDOW_Y + y))" \
+            +repage -depth 8 rgb:- | od -An -v -tu1 -w3) |
+        awk '
+            function d(a, b) { return a > b ? a - b : b - a }
+            $1 + $2 + $3 > 30 {
+                lit++
+                if (d($1, $4) <= 24 && d($2, $5) <= 24 && d($3, $6) <= 24) matched++
+            }
+            END { print matched + 0, lit + 0 }'
+}
+
+# Retries the screenshot until match_picture finds at least `percent` of the
+# reference's lit pixels on screen, or gives up after 10 s.
+wait_for_picture() {
+    local reference=$1 x=$2 y=$3 percent=$4 what=$5
+    local matched=0 lit=1
+    for _ in $(seq 50); do
+        screenshot
+        read -r matched lit < <(match_picture "$reference" "$x" "$y")
+        ((lit > 0 && matched * 100 >= percent * lit)) && return 0
+        sleep 0.2
+    done
+    fail "$what: $matched of $lit lit pixels of $(basename "$reference") on screen, expected $percent%"
 }
 
 # Counts the pixels of the last screenshot inside the game-coordinate rectangle

@@ -1,0 +1,159 @@
+// Gamepads. SDL's game-controller layer knows where A, B, Start and the d-pad sit
+// on hundreds of pads, so one table maps them all onto the game's keys, and the
+// game never learns a pad exists: it asks CheckHitKey as always. Pads can come
+// and go at any time; nothing here allocates after a pad is opened.
+#include <cmath>
+
+#include "platform/kit.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+// More pads than players is still harmless: any of them steers the one craft.
+constexpr int kMaxPads = 8;
+constexpr int kKeyCodes = 256;
+// The stick counts only beyond this share of its travel: sticks rest a little
+// off centre, and a craft creeping by itself is worse than a stick that needs a
+// firm push.
+constexpr double kStickDeadZone = 0.25;
+// Beyond the dead zone the stick reads as one of eight directions, 45 degrees
+// each: a direction counts once its share of the stick's deflection reaches
+// sin(22.5 degrees), so a push a little off the horizontal still moves straight.
+constexpr double kDirectionShare = 0.38268343236508978;
+// Triggers rest at 0 and reach 32767; a quarter pull is a deliberate one.
+constexpr Sint16 kTriggerPull = 32767 / 4;
+
+struct ButtonBinding {
+    SDL_GameControllerButton button;
+    int keyCode;
+};
+
+constexpr ButtonBinding kButtonBindings[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, KEY_INPUT_UP},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KEY_INPUT_DOWN},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KEY_INPUT_LEFT},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KEY_INPUT_RIGHT},
+    {SDL_CONTROLLER_BUTTON_A, KEY_INPUT_Z},
+    {SDL_CONTROLLER_BUTTON_B, KEY_INPUT_X},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KEY_INPUT_LSHIFT},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KEY_INPUT_LSHIFT},
+    {SDL_CONTROLLER_BUTTON_START, KEY_INPUT_ESCAPE},
+};
+
+constexpr SDL_GameControllerAxis kShiftTriggers[] = {SDL_CONTROLLER_AXIS_TRIGGERLEFT,
+                                                     SDL_CONTROLLER_AXIS_TRIGGERRIGHT};
+
+struct Pads {
+    bool started = false;
+    SDL_GameController* open[kMaxPads] = {};
+    bool held[kKeyCodes] = {};
+};
+
+Pads& ThePads() {
+    static Pads pads;
+    return pads;
+}
+
+SDL_JoystickID InstanceOf(SDL_GameController* pad) {
+    return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+}
+
+// SDL announces pads present at start-up with the same event as a new one, and
+// opening a pad twice hands out the same handle; each pad takes one slot.
+void OpenPad(Pads& pads, int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (pad == nullptr) return;
+    SDL_GameController** freeSlot = nullptr;
+    for (SDL_GameController*& slot : pads.open) {
+        if (slot != nullptr && InstanceOf(slot) == InstanceOf(pad)) {
+            SDL_GameControllerClose(pad);
+            return;
+        }
+        if (slot == nullptr && freeSlot == nullptr) freeSlot = &slot;
+    }
+    if (freeSlot == nullptr) {
+        SDL_GameControllerClose(pad);
+        return;
+    }
+    *freeSlot = pad;
+}
+
+void ClosePad(Pads& pads, SDL_JoystickID instance) {
+    for (SDL_GameController*& slot : pads.open) {
+        if (slot != nullptr && InstanceOf(slot) == instance) {
+            SDL_GameControllerClose(slot);
+            slot = nullptr;
+        }
+    }
+}
+
+double StickAxis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
+    const double value = SDL_GameControllerGetAxis(pad, axis) / 32767.0;
+    return value < -1.0 ? -1.0 : value;
+}
+
+void ReadStick(Pads& pads, SDL_GameController* pad) {
+    const double x = StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
+    const double y = StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);  // down is positive
+    const double length = std::hypot(x, y);
+    if (length < kStickDeadZone) return;
+    const double least = kDirectionShare * length;
+    if (x >= least) pads.held[KEY_INPUT_RIGHT] = true;
+    if (x <= -least) pads.held[KEY_INPUT_LEFT] = true;
+    if (y >= least) pads.held[KEY_INPUT_DOWN] = true;
+    if (y <= -least) pads.held[KEY_INPUT_UP] = true;
+}
+
+}  // namespace
+
+namespace sdlkit {
+
+void OpenGamepads() {
+    Pads& pads = ThePads();
+    if (pads.started) return;
+    pads.started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+void CloseGamepads() {
+    Pads& pads = ThePads();
+    for (SDL_GameController*& slot : pads.open) {
+        if (slot != nullptr) SDL_GameControllerClose(slot);
+        slot = nullptr;
+    }
+    for (bool& held : pads.held) held = false;
+    if (pads.started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    pads.started = false;
+}
+
+void HandleGamepadEvent(const SDL_Event& event) {
+    Pads& pads = ThePads();
+    if (!pads.started) return;
+    if (event.type == SDL_CONTROLLERDEVICEADDED) OpenPad(pads, event.cdevice.which);
+    if (event.type == SDL_CONTROLLERDEVICEREMOVED) ClosePad(pads, event.cdevice.which);
+}
+
+void ReadGamepads() {
+    Pads& pads = ThePads();
+    for (bool& held : pads.held) held = false;
+    for (SDL_GameController* pad : pads.open) {
+        if (pad == nullptr) continue;
+        for (const ButtonBinding& binding : kButtonBindings) {
+            if (SDL_GameControllerGetButton(pad, binding.button) != 0) {
+                pads.held[binding.keyCode] = true;
+            }
+        }
+        for (SDL_GameControllerAxis trigger : kShiftTriggers) {
+            if (SDL_GameControllerGetAxis(pad, trigger) >= kTriggerPull) {
+                pads.held[KEY_INPUT_LSHIFT] = true;
+            }
+        }
+        ReadStick(pads, pad);
+    }
+}
+
+bool GamepadHolds(int keyCode) {
+    return keyCode >= 0 && keyCode < kKeyCodes && ThePads().held[keyCode];
+}
+
+}  // namespace sdlkit

@@ -1,0 +1,26 @@
+// The real SDL backend on SDL's dummy video driver: a window and a software
+// renderer that exist only in memory, so these tests need no display.
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/kit.h"
+
+class SdlBackend : public ::testing::Test {
+protected:
+    void SetUp() override { Start(); }
+    // Also for a test that ends the game and starts it again.
+    static void Start() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // The dummy window never has keyboard focus, and SDL drops pad input for
+        // an application that has none. SDL_Quit forgets hints, so every start.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        SetMainWindowText("Quivaline");
+        ChangeWindowMode(TRUE);
+        ASSERT_EQ(DxLib_Init(), 0) << DxLib_LastError();
+    }
+    void TearDown() override { DxLib_End(); }
+};
