@@ -155,9 +155,11 @@ bool WriteIcons(const std::string& dir) {
     if (!MakeFolder(dir)) return false;
     bool ok = true;
     for (int size : kIconSizes) {
-        const std::filesystem::path path =
-            std::filesystem::path(dir) / ("icon-" + std::to_string(size) + ".bmp");
-        ok = WriteFile(path, EncodeBmp(Icon(size))) && ok;
+        const Canvas icon = Icon(size);
+        const std::filesystem::path base =
+            std::filesystem::path(dir) / ("icon-" + std::to_string(size));
+        ok = WriteFile(base.string() + ".bmp", EncodeBmp(icon)) && ok;
+        ok = WriteFile(base.string() + ".png", EncodePng(icon)) && ok;
     }
     return ok;
 }

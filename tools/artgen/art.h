@@ -23,8 +23,12 @@ std::vector<std::uint8_t> EncodeBmp(const Canvas& canvas);
 // or any file could not be written.
 bool WritePictures(const std::string& dir);
 
+// 8-bit RGBA PNG; the paint's coverage is the alpha, so what was never painted
+// is see-through.
+std::vector<std::uint8_t> EncodePng(const Canvas& canvas);
+
 constexpr int kIconSizes[] = {64, 128, 256};
-// Writes <dir>/icon-<size>.bmp for each icon size.
+// Writes <dir>/icon-<size>.png, and the same as .bmp, for each icon size.
 bool WriteIcons(const std::string& dir);
 
 }  // namespace art
