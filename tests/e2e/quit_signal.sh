@@ -7,10 +7,11 @@
 set -euo pipefail
 source "$(dirname "$0")/xsession.bash"
 
-# A frame is 17 ms and shutting SDL down takes a few more; half a second leaves
-# room for a loaded machine, while a game that missed the request runs on until
-# the watchdog kills it.
-readonly LIMIT_MS=500
+# The loop ends at the next frame (17 ms; SceneLoopTest shows a close request is
+# taken at the next pass in any scene) and SDL shuts down in a few more: about
+# 150 ms in all. Two seconds leave room for a machine loaded with other builds,
+# while a game that missed the request runs on until the watchdog kills it.
+readonly LIMIT_MS=2000
 
 start_xvfb
 for signal in TERM INT; do
