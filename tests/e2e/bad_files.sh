@@ -99,6 +99,24 @@ for case_name in missing_folder img_is_a_file truncated not_a_bmp directory_name
     play_case expect_missing
 done
 
+# With every picture missing a game is played too: the craft, its shots, the
+# enemies and their bullets are all drawn from handles that hold nothing.
+case_name=play_without_pictures
+fresh_run
+rmdir "$run/img"
+start_game "$binary"
+wait_for_pixels 480 320 80 36 "$WHITE" 40 "$case_name: title texts"
+press_key z # START GAME
+press_key z # the first craft
+wait_for_pixels 380 100 60 16 'g >= 200 && r <= 40 && b <= 40' 10 "$case_name: HP on the HUD"
+xdotool keydown --window "$WINDOW_ID" z
+sleep 3
+xdotool keyup --window "$WINDOW_ID" z
+kill -0 "$GAME_PID" 2>/dev/null || fail "$case_name: the game ended during play"
+kill -TERM "$GAME_PID"
+expect_exit 5 0
+echo "ok $case_name"
+
 for layout in "${layouts[@]}"; do
     read -r case_name format bpp compression options <<<"$layout"
     fresh_run
