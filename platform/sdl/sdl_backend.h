@@ -75,7 +75,8 @@ void PushTextCell(const Region& glyph, int x, int y, unsigned color);
 // --- text.cpp ---
 
 // Finds the monospace font, renders the printable ASCII glyphs into pictures and
-// closes the font again. Without a font, text is silently not drawn.
+// closes the font again. Without a font it says so once on stderr, naming the
+// package that brings it, and the game runs on with no text.
 void LoadGlyphs();
 void ForgetGlyphs();
 
