@@ -1,10 +1,11 @@
 // EndFrame: the FPS meter and its 60-frame history, the 16 ms frame wait (also
 // across the clock's wrap) and Escape turning play into the pause menu.
+#include "app/frame_timer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "app/frame_timer.h"
 #include "app/scene.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
@@ -98,9 +99,12 @@ TEST_F(FrameTimerTest, EscapePausesOnlyDuringPlay) {
         bool escape;
         SceneId after;
     };
-    const Case cases[] = {{Play, true, Pause},   {Play, false, Play},
-                          {Pause, true, Pause},  {Title, true, Title},
-                          {TypeSelect, true, TypeSelect}, {Result, true, Result}};
+    const Case cases[] = {{Play, true, Pause},
+                          {Play, false, Play},
+                          {Pause, true, Pause},
+                          {Title, true, Title},
+                          {TypeSelect, true, TypeSelect},
+                          {Result, true, Result}};
     for (const Case& c : cases) {
         headless::Reset(1);
         std::unique_ptr<FrameTimer> timer(CreateFrameTimer());

@@ -1,12 +1,13 @@
 // The menus' key memory: presses made from held keys with lastKey, the cursor's
 // wrap, and what Z and X do on the title, pause and type selection screens.
+#include "screens/menus.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/kit.h"
-#include "screens/menus.h"
 #include "screens/type_select.h"
 #include "tests/support/game_fixture.h"
 
@@ -32,7 +33,13 @@ const MenuCase kCases[] = {
     {"Up again after release", Title, 1, 0, {{UP}, {}, {UP}}, 1, 3, Title},
     {"Down wraps from the last row", Title, 2, 0, {{DOWN}}, 1, 4, Title},
     {"Up and Down cancel, then Down repeats", Title, 1, 0, {{UP, DOWN}}, 1, 3, Title},
-    {"Down acts every frame with Up", TypeSelect, 1, 0, {{UP, DOWN}, {UP, DOWN}, {UP, DOWN}}, 3, 3,
+    {"Down acts every frame with Up",
+     TypeSelect,
+     1,
+     0,
+     {{UP, DOWN}, {UP, DOWN}, {UP, DOWN}},
+     3,
+     3,
      TypeSelect},
     {"Z held makes Up repeat", TypeSelect, 1, 1, {{Z, UP}, {Z, UP}, {Z, UP}}, 2, 1, TypeSelect},
     {"Z held from before does not act", Title, 1, 1, {{Z}, {Z}}, 1, 1, Title},
@@ -48,10 +55,17 @@ const MenuCase kCases[] = {
 
 void RunHandler(GameState& state) {
     switch (currentScene) {
-        case Title: TitleScene(state); break;
-        case Pause: PauseScene(state); break;
-        case TypeSelect: TypeSelectScene(state); break;
-        default: break;
+        case Title:
+            TitleScene(state);
+            break;
+        case Pause:
+            PauseScene(state);
+            break;
+        case TypeSelect:
+            TypeSelectScene(state);
+            break;
+        default:
+            break;
     }
 }
 

@@ -30,8 +30,9 @@ std::vector<SceneId> PlayScript(const std::vector<Pass>& script, int* result = n
             headless::CloseWindow();
             return;
         }
-        constexpr int kKeys[] = {KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT, KEY_INPUT_Z, KEY_INPUT_X,
-                                 KEY_INPUT_UP, KEY_INPUT_LEFT, KEY_INPUT_RIGHT, KEY_INPUT_DOWN};
+        constexpr int kKeys[] = {KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT, KEY_INPUT_Z,
+                                 KEY_INPUT_X,      KEY_INPUT_UP,     KEY_INPUT_LEFT,
+                                 KEY_INPUT_RIGHT,  KEY_INPUT_DOWN};
         for (int key : kKeys) headless::SetKey(key, false);
         for (int key : script[k].keys) headless::SetKey(key, true);
     });
@@ -46,21 +47,21 @@ protected:
 
 TEST_F(SceneLoopTest, MenusLeadIntoPlayPauseAndBack) {
     const std::vector<Pass> script = {
-        {{KEY_INPUT_Z}, Title},         // Z held for the next pass
-        {{}, TypeSelect},               // title acted on Z
+        {{KEY_INPUT_Z}, Title},  // Z held for the next pass
+        {{}, TypeSelect},        // title acted on Z
         {{KEY_INPUT_DOWN}, TypeSelect},
-        {{}, TypeSelect},               // cursor on type B
+        {{}, TypeSelect},  // cursor on type B
         {{KEY_INPUT_Z}, TypeSelect},
-        {{}, Play},                     // new game started
-        {{KEY_INPUT_ESCAPE}, Play},     // Escape acts after this pass is presented
+        {{}, Play},                  // new game started
+        {{KEY_INPUT_ESCAPE}, Play},  // Escape acts after this pass is presented
         {{}, Pause},
         {{KEY_INPUT_Z}, Pause},
-        {{}, Play},                     // RESUME
+        {{}, Play},  // RESUME
         {{KEY_INPUT_ESCAPE}, Play},
         {{KEY_INPUT_DOWN}, Pause},
         {{}, Pause},
         {{KEY_INPUT_Z}, Pause},
-        {{}, Title},                    // QUIT from the pause menu
+        {{}, Title},  // QUIT from the pause menu
     };
     const std::vector<SceneId> seen = PlayScript(script);
     ASSERT_GE(seen.size(), script.size());
@@ -69,9 +70,11 @@ TEST_F(SceneLoopTest, MenusLeadIntoPlayPauseAndBack) {
 }
 
 TEST_F(SceneLoopTest, EscapeOutsidePlayDoesNothing) {
-    const std::vector<Pass> script = {
-        {{KEY_INPUT_ESCAPE}, Title}, {{KEY_INPUT_ESCAPE}, Title}, {{KEY_INPUT_Z}, Title},
-        {{KEY_INPUT_ESCAPE}, TypeSelect}, {{}, TypeSelect}};
+    const std::vector<Pass> script = {{{KEY_INPUT_ESCAPE}, Title},
+                                      {{KEY_INPUT_ESCAPE}, Title},
+                                      {{KEY_INPUT_Z}, Title},
+                                      {{KEY_INPUT_ESCAPE}, TypeSelect},
+                                      {{}, TypeSelect}};
     const std::vector<SceneId> seen = PlayScript(script);
     for (size_t k = 0; k < script.size(); ++k) EXPECT_EQ(seen[k], script[k].sceneAtFlip);
 }
