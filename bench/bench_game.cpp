@@ -62,8 +62,7 @@ void FillBullets(GameState& state, int count) {
         return int((lcg >> 8) % unsigned(n));
     };
     for (int k = 0; k < count; ++k) {
-        // Volleys of twenty: launches come in fans and rings of one kind.
-        const int kind = kKinds[(k / 20) % 14];
+        const int kind = kKinds[k % 14];
         const double x = 5 + next(350);
         const double y = 5 + next(470);
         const double speed = 0.25 + 0.25 * next(4);

@@ -38,10 +38,9 @@ cd "$work/run"
 : >"$work/times.csv"
 for ((r = 1; r <= reps; ++r)); do
     for side in base new; do
-        # The console table: name, time, unit, CPU time, unit, iterations, counters.
         "$work/build-$side/bench/quivaline-bench" --benchmark_filter="$filter" \
-            --benchmark_color=false 2>/dev/null |
-            awk -v side="$side" '$3 ~ /^(ns|us|ms|s)$/ && $5 ~ /^(ns|us|ms|s)$/ { print side "," $1 "," $4 "," $5 }' \
+            --benchmark_format=csv 2>/dev/null |
+            awk -F, -v side="$side" 'NR > 1 && $1 != "" { gsub(/"/, "", $1); print side "," $1 "," $4 "," $5 }' \
                 >>"$work/times.csv"
     done
 done

@@ -13,6 +13,3 @@ int LiteralSpawnEnemyBullet(GameState& state, double x, double y, double speed, 
                             int kind);
 void LiteralUpdateEnemyBullets(GameState& state);
 void LiteralClearEnemyBullets(GameState& state);
-// Only the draws of a pass, in slot order, with nothing moved or tested: what the kit
-// alone costs, the floor under any pass.
-void LiteralDrawEnemyBullets(const GameState& state);
