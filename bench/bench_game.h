@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bullet_fill.h"
 #include "state/game_state.h"
 
 // A new game of this craft type on a freshly seeded kit, in the Play scene, with
@@ -27,8 +28,4 @@ void PlayUntil(GameState& state, Done done, int limit = 100000) {
 // iteration plays a frame of the same stretch of the game.
 void TimeFrames(benchmark::State& bm, GameState& live, const GameState& start, int window);
 
-// Launches count bullets through the game's own launch, into the lowest slots: every
-// kind in turn, spread over the field at slow speeds so they stay for a hundred
-// frames or so; a quarter of them speed up and one in fifty turns.
-void FillBullets(GameState& state, int count);
 constexpr int kBenchLiveBullets = 60000;

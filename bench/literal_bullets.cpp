@@ -45,18 +45,25 @@ const LiteralKind& KindOf(int kind) {
     return kind > 0 && kind < kKinds ? table[kind] : none;
 }
 
-void LiteralDraw(const GameState& state, int i, const LiteralKind& info) {
+// Hands draw(image id, x, y, angle) every picture the pass draws of bullet i.
+template <typename Draw>
+void VisitDraws(const GameState& state, int i, const LiteralKind& info, Draw draw) {
     const float x = float(state.bulletX[i]);
     const float y = float(state.bulletY[i]);
-    const int handle = state.images[info.image];
     const int f = state.stageFrame;
-    if (info.spin == 0) DrawRotaGraphF(x, y, 1.0, 0.0, handle, TRUE);
-    if (info.spin == 1) DrawRotaGraphF(x, y, 1.0, SpinAngle(f, 3), handle, TRUE);
+    if (info.spin == 0) draw(info.image, x, y, 0.0);
+    if (info.spin == 1) draw(info.image, x, y, SpinAngle(f, 3));
     if (info.spin == 2) {
-        DrawRotaGraphF(x, y, 1.0, DegToRad((f % 360) * 3 + 45), handle, TRUE);
-        DrawRotaGraphF(x, y, 1.0, SpinAngle(f, 3), handle, TRUE);
+        draw(info.image, x, y, DegToRad((f % 360) * 3 + 45));
+        draw(info.image, x, y, SpinAngle(f, 3));
     }
-    if (info.spin == 3) DrawRotaGraphF(x, y, 1.0, state.bulletAngle[i], handle, TRUE);
+    if (info.spin == 3) draw(info.image, x, y, state.bulletAngle[i]);
+}
+
+void LiteralDraw(const GameState& state, int i, const LiteralKind& info) {
+    VisitDraws(state, i, info, [&state](int image, float x, float y, double angle) {
+        DrawRotaGraphF(x, y, 1.0, angle, state.images[image], TRUE);
+    });
 }
 
 // The hit test as the game makes it, for an invulnerable craft: a touching bullet is
@@ -122,4 +129,15 @@ void LiteralClearEnemyBullets(GameState& state) {
     for (double* field : {state.bulletX, state.bulletY, state.bulletSpeed, state.bulletAngle,
                           state.bulletTurn, state.bulletAccel, state.bulletSpeedLimit})
         std::fill(field, field + kBulletCap, 0.0);
+}
+
+void ListBulletDraws(const GameState& state, std::vector<BulletDraw>& out) {
+    for (int i = 0; i < kBulletCap; ++i) {
+        if (state.bulletKind[i] == 0) continue;
+        const LiteralKind& info = KindOf(state.bulletKind[i]);
+        if (info.image < 0) continue;
+        VisitDraws(state, i, info, [&out](int image, float x, float y, double angle) {
+            out.push_back({image, x, y, angle});
+        });
+    }
 }
