@@ -5,22 +5,32 @@
 # the median CPU time of each benchmark on each side and how many times faster this
 # tree is.
 #
-# Usage: bench/compare.sh <base-commit> [filter regex] [repetitions]
-# Builds into $QUIVALINE_BENCH_WORK (default /tmp/quivaline-bench-compare).
+# Usage: bench/compare.sh <base-commit> [filter regex] [repetitions] [new-commit]
+# Without a new commit the new side is this working tree. Builds into
+# $QUIVALINE_BENCH_WORK (default /tmp/quivaline-bench-compare).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 base=$1
 filter=${2:-.}
 reps=${3:-5}
+newer=${4:-}
 work=${QUIVALINE_BENCH_WORK:-/tmp/quivaline-bench-compare}
 
-# The base commit's game with this tree's benchmarks on top, so both sides time the
-# very same scenarios.
-rm -rf "$work/base-src"
-mkdir -p "$work/base-src"
-git -C "$root" archive "$base" | tar -x -C "$work/base-src"
-rm -rf "$work/base-src/bench"
-cp -r "$root/bench" "$work/base-src/bench"
+# A commit's game with this tree's benchmarks on top, so both sides time the very
+# same scenarios.
+unpack() {  # commit dir
+    rm -rf "$2"
+    mkdir -p "$2"
+    git -C "$root" archive "$1" | tar -x -C "$2"
+    rm -rf "$2/bench"
+    cp -r "$root/bench" "$2/bench"
+}
+unpack "$base" "$work/base-src"
+new_src=$root
+if [[ -n $newer ]]; then
+    unpack "$newer" "$work/new-src"
+    new_src=$work/new-src
+fi
 
 build() {  # source-dir build-dir
     cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DQUIVALINE_BUILD_GAME=OFF \
@@ -30,7 +40,7 @@ build() {  # source-dir build-dir
         { cat "$2.build.log"; return 1; }
 }
 build "$work/base-src" "$work/build-base"
-build "$root" "$work/build-new"
+build "$new_src" "$work/build-new"
 
 # The benchmarks make stand-in pictures and need no art; an empty folder is enough.
 mkdir -p "$work/run"
@@ -38,9 +48,11 @@ cd "$work/run"
 : >"$work/times.csv"
 for ((r = 1; r <= reps; ++r)); do
     for side in base new; do
+        # The console table: name, time, unit, CPU time, unit, iterations, counters.
+        # (The CSV reporter refuses benchmarks whose counters differ.)
         "$work/build-$side/bench/quivaline-bench" --benchmark_filter="$filter" \
-            --benchmark_format=csv 2>/dev/null |
-            awk -F, -v side="$side" 'NR > 1 && $1 != "" { gsub(/"/, "", $1); print side "," $1 "," $4 "," $5 }' \
+            --benchmark_color=false 2>/dev/null |
+            awk -v side="$side" '$3 ~ /^(ns|us|ms|s)$/ && $5 ~ /^(ns|us|ms|s)$/ { print side "," $1 "," $4 "," $5 }' \
                 >>"$work/times.csv"
     done
 done

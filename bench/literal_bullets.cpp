@@ -131,6 +131,14 @@ void LiteralClearEnemyBullets(GameState& state) {
         std::fill(field, field + kBulletCap, 0.0);
 }
 
+void LiteralDrawEnemyBullets(const GameState& state) {
+    for (int i = 0; i < kBulletCap; ++i) {
+        if (state.bulletKind[i] == 0) continue;
+        const LiteralKind& info = KindOf(state.bulletKind[i]);
+        if (info.image >= 0) LiteralDraw(state, i, info);
+    }
+}
+
 void ListBulletDraws(const GameState& state, std::vector<BulletDraw>& out) {
     for (int i = 0; i < kBulletCap; ++i) {
         if (state.bulletKind[i] == 0) continue;

@@ -15,6 +15,9 @@ int LiteralSpawnEnemyBullet(GameState& state, double x, double y, double speed, 
                             int kind);
 void LiteralUpdateEnemyBullets(GameState& state);
 void LiteralClearEnemyBullets(GameState& state);
+// Only the draws of a pass, in slot order, with nothing moved or tested: what the kit
+// alone costs, the floor under any pass.
+void LiteralDrawEnemyBullets(const GameState& state);
 
 // One picture a pass draws of a bullet: its image id (img::), centre and angle.
 struct BulletDraw {

@@ -2,7 +2,8 @@
 // nearly empty one, a 180-bullet volley into a pool whose first 20000 slots are
 // taken, and the clear of a few hundred bullets. Each is timed twice in the same
 // run, once with the game's pool and once with the pool as first written
-// (bench/literal_bullets.cpp), on the same states.
+// (bench/literal_bullets.cpp), on the same states. Draws60000 is the floor under
+// both passes: only the kit calls a pass of the full pool makes.
 #include <initializer_list>
 
 #include "bench/bench_game.h"
@@ -82,6 +83,9 @@ void BM_Pass60000(benchmark::State& bm) { TimePasses(bm, kBenchLiveBullets, Upda
 void BM_Pass60000Literal(benchmark::State& bm) {
     TimePasses(bm, kBenchLiveBullets, LiteralUpdateEnemyBullets);
 }
+void BM_Draws60000(benchmark::State& bm) {
+    TimePasses(bm, kBenchLiveBullets, [](GameState& s) { LiteralDrawEnemyBullets(s); });
+}
 void BM_Pass300(benchmark::State& bm) { TimePasses(bm, kFewBullets, UpdateEnemyBullets); }
 void BM_Pass300Literal(benchmark::State& bm) {
     TimePasses(bm, kFewBullets, LiteralUpdateEnemyBullets);
@@ -99,6 +103,7 @@ void BM_Clear300Literal(benchmark::State& bm) {
 
 BENCHMARK(BM_Pass60000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pass60000Literal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Draws60000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pass300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pass300Literal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Volley180Into20000)->Unit(benchmark::kMicrosecond)->Iterations(kRestoredIterations);
