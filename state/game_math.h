@@ -11,4 +11,6 @@ inline double DegToRad(int deg) { return double(deg % 360) * kPi / 180.0; }
 // The spin of a drawn object from a shared clock: (clock x degPerFrame) mod 360.
 // The clock is reduced first so an endless stage never overflows; for a clock of 0
 // or more this gives the same remainder as reducing the full product.
-inline double SpinAngle(int clock, int degPerFrame) { return DegToRad((clock % 360) * degPerFrame); }
+inline double SpinAngle(int clock, int degPerFrame) {
+    return DegToRad((clock % 360) * degPerFrame);
+}
