@@ -1,7 +1,9 @@
 #include "player/attack.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "enemy/enemy_table.h"
 #include "platform/kit.h"
@@ -39,9 +41,23 @@ void ApplyOnHit(GameState& state, int index) {
     if (!info.pierces) state.shotKind[index] = 0;
 }
 
+// The enemy slots that are taken, a bit each. Nothing in the shot pass changes an
+// enemy's type (hits lower hit points; defeats wait for the next enemy pass), so one
+// look before the pass serves every shot in it.
+struct LiveEnemies {
+    std::uint64_t words[(kEnemyCap + 63) / 64];
+};
+
+LiveEnemies FindLiveEnemies(const GameState& state) {
+    LiveEnemies live{};
+    for (int j = 0; j < kEnemyCap; ++j)
+        live.words[j / 64] |= std::uint64_t(state.enemyType[j] != 0) << (j % 64);
+    return live;
+}
+
 // A shot damages the boss and then every enemy it overlaps this frame, from where it
 // stands, even after its first hit has spent it.
-void ResolveShot(GameState& state, int index, int reach, int damage) {
+void ResolveShot(GameState& state, int index, int reach, int damage, const LiveEnemies& live) {
     const double x = state.shotX[index];
     const double y = state.shotY[index];
     if (BossPresent(state) && Distance(x, y, state.bossX, state.bossY) < reach + kBossRadius) {
@@ -49,14 +65,17 @@ void ResolveShot(GameState& state, int index, int reach, int damage) {
         PayBossDamage(state, damage);
         ApplyOnHit(state, index);
     }
-    for (int j = 0; j < kEnemyCap; ++j) {
-        const int type = state.enemyType[j];
-        if (type == 0) continue;
-        if (Distance(x, y, state.enemyX[j], state.enemyY[j]) >= reach + EnemyInfoOf(type).hitRadius)
-            continue;
-        state.enemyHp[j] -= damage;
-        state.multiplier += std::uint64_t(damage);
-        ApplyOnHit(state, index);
+    for (int w = 0; w < int(std::size(live.words)); ++w) {
+        for (std::uint64_t bits = live.words[w]; bits != 0; bits &= bits - 1) {
+            const int j = w * 64 + std::countr_zero(bits);
+            const int type = state.enemyType[j];
+            if (Distance(x, y, state.enemyX[j], state.enemyY[j]) >=
+                reach + EnemyInfoOf(type).hitRadius)
+                continue;
+            state.enemyHp[j] -= damage;
+            state.multiplier += std::uint64_t(damage);
+            ApplyOnHit(state, index);
+        }
     }
 }
 
@@ -130,7 +149,7 @@ void DrawBomb(const GameState& state, double x, double y) {
 
 // Moves one live shot, draws it and lets it hit. A kind outside the table still flies
 // but is neither drawn nor tested.
-void StepShot(GameState& state, int i) {
+void StepShot(GameState& state, int i, const LiveEnemies& live) {
     const int kind = state.shotKind[i];
     state.shotX[i] += std::cos(state.shotAngle[i]) * state.shotSpeed[i];
     state.shotY[i] += std::sin(state.shotAngle[i]) * state.shotSpeed[i];
@@ -138,13 +157,13 @@ void StepShot(GameState& state, int i) {
     const double y = state.shotY[i];
     if (kind == kBombShot) {
         DrawBomb(state, x, y);
-        ResolvePlayerAttack(state, i, int(2.0 * state.shield), 4 * state.shield);
+        ResolveShot(state, i, int(2.0 * state.shield), 4 * state.shield, live);
         if (state.shield == 0) state.shotKind[i] = 0;
     } else if (kind > 0 && kind < kShotKindCount) {
         const ShotKindInfo& info = kShotKinds[kind];
         DrawRotaGraphF(float(x), float(y), info.scale, state.shotAngle[i], state.images[info.image],
                        TRUE);
-        ResolvePlayerAttack(state, i, info.reach, info.damage);
+        ResolveShot(state, i, info.reach, info.damage, live);
     }
     // Shots leave only by the top; the sides and the bottom keep them.
     if (state.shotY[i] < -30.0) state.shotKind[i] = 0;
@@ -156,13 +175,14 @@ void ResolvePlayerAttack(GameState& state, int index, int reach, int damage) {
     if (index < 0)
         ResolveContact(state);
     else
-        ResolveShot(state, index, reach, damage);
+        ResolveShot(state, index, reach, damage, FindLiveEnemies(state));
 }
 
 // Step 5 of the play frame, after the contact step, so laser and beam damage lands
 // before any shot's.
 void UpdateShots(GameState& state) {
+    const LiveEnemies live = FindLiveEnemies(state);
     RunPoolPass(
-        state.shotKind, kShotCap, [&](int i) { StepShot(state, i); },
+        state.shotKind, kShotCap, [&](int i) { StepShot(state, i, live); },
         [&](int i) { ZeroSlot(i, state.shotX, state.shotY, state.shotSpeed, state.shotAngle); });
 }

@@ -1,16 +1,17 @@
 #include "projectile/bullets.h"
 
-#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
-#include <initializer_list>
-#include <iterator>
+#include <cstdint>
 
 #include "platform/kit.h"
+#include "projectile/bullet_motion.h"
 #include "projectile/effects.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/play_field.h"
+#include "state/pool_index.h"
 #include "state/pool_slots.h"
 
 namespace {
@@ -67,6 +68,14 @@ constexpr std::array<BulletInfo, kBulletKinds> kBulletInfo = [] {
     return table;
 }();
 
+// The pass looks closer at a bullet this near the craft after its move.
+constexpr int kWidestHitRadius = [] {
+    int widest = 0;
+    for (const BulletKindRow& row : kBulletRows)
+        widest = row.info.hitRadius > widest ? row.info.hitRadius : widest;
+    return widest;
+}();
+
 constexpr int kBulletSpinDegPerFrame = 3;
 constexpr int kTwinLeadDeg = 45;
 
@@ -80,22 +89,32 @@ const BulletInfo& InfoOf(int kind) {
     return kind > 0 && kind < kBulletKinds ? kBulletInfo[kind] : kNoBullet;
 }
 
-void DrawBullet(const GameState& state, int i, const BulletInfo& info) {
+// The draw angles of the spinning families come from the stage clock alone, so the
+// pass works them out once for all its bullets.
+struct SpinAngles {
+    double clock;
+    double twinLead;
+};
+
+SpinAngles SpinAnglesAt(int f) {
+    return {SpinAngle(f, kBulletSpinDegPerFrame),
+            DegToRad((f % 360) * kBulletSpinDegPerFrame + kTwinLeadDeg)};
+}
+
+void DrawBullet(const GameState& state, int i, const BulletInfo& info, const SpinAngles& spins) {
     const float x = float(state.bulletX[i]);
     const float y = float(state.bulletY[i]);
     const int handle = state.images[info.image];
-    const int f = state.stageFrame;
     switch (info.spin) {
         case BulletSpin::None:
             DrawRotaGraphF(x, y, 1.0, 0.0, handle, TRUE);
             break;
         case BulletSpin::Clock:
-            DrawRotaGraphF(x, y, 1.0, SpinAngle(f, kBulletSpinDegPerFrame), handle, TRUE);
+            DrawRotaGraphF(x, y, 1.0, spins.clock, handle, TRUE);
             break;
         case BulletSpin::Twin:
-            DrawRotaGraphF(x, y, 1.0, DegToRad((f % 360) * kBulletSpinDegPerFrame + kTwinLeadDeg),
-                           handle, TRUE);
-            DrawRotaGraphF(x, y, 1.0, SpinAngle(f, kBulletSpinDegPerFrame), handle, TRUE);
+            DrawRotaGraphF(x, y, 1.0, spins.twinLead, handle, TRUE);
+            DrawRotaGraphF(x, y, 1.0, spins.clock, handle, TRUE);
             break;
         case BulletSpin::Heading:
             DrawRotaGraphF(x, y, 1.0, state.bulletAngle[i], handle, TRUE);
@@ -103,14 +122,12 @@ void DrawBullet(const GameState& state, int i, const BulletInfo& info) {
     }
 }
 
-// Speeds up (or slows down) towards the limit; the last step may overshoot it by
-// less than one accel, after which the speed stays put.
-void ChangeSpeed(GameState& state, int i) {
-    const double accel = state.bulletAccel[i];
-    const double limit = state.bulletSpeedLimit[i];
-    if ((accel > 0.0 && state.bulletSpeed[i] < limit) ||
-        (accel < 0.0 && state.bulletSpeed[i] > limit))
-        state.bulletSpeed[i] += accel;
+// What a pass does to a free slot, and a clear to every slot: zeros, and the
+// direction of angle 0, so that the slot is clean.
+void ZeroBulletFields(GameState& state, int i) {
+    ZeroSlot(i, state.bulletX, state.bulletY, state.bulletSpeed, state.bulletAngle,
+             state.bulletTurn, state.bulletAccel, state.bulletSpeedLimit);
+    ResetBulletDirection(state, i);
 }
 
 // The cost of a hit: type B's barrier soaks it first, everyone else pays in hp.
@@ -130,11 +147,35 @@ void TakeDamage(GameState& state, int damage) {
     state.damageFlash = kDamageFlashFrames;
 }
 
+// Far from the craft nothing can touch it: a distance whose square is at least the
+// radius squared has a square root of at least the radius, so ResolveBulletHit would
+// return at once. Only the rest go through its exact test.
+bool MayTouchCraft(const GameState& state, int i, int radius) {
+    const double dx = state.bulletX[i] - state.playerX;
+    const double dy = state.bulletY[i] - state.playerY;
+    return !(dx * dx + dy * dy >= double(radius) * double(radius));
+}
+
+void FreeBullet(GameState& state, int i) {
+    state.bulletKind[i] = 0;
+    NoteFreed(state.bulletIndex, i);
+}
+
+// The hit and the field's edge, for a bullet whose move brought it near the craft
+// or out of the field; the others can meet neither this frame.
+void TestBullet(GameState& state, int i) {
+    const BulletInfo& info = InfoOf(state.bulletKind[i]);
+    // A hit clears every bullet, this one and all later slots included.
+    if (info.image >= 0 && MayTouchCraft(state, i, info.hitRadius))
+        ResolveBulletHit(state, i, info.hitRadius, info.damage);
+    if (OutsideField(state.bulletX[i], state.bulletY[i])) FreeBullet(state, i);
+}
+
 }  // namespace
 
 int SpawnEnemyBullet(GameState& state, double x, double y, double speed, double angle, int kind,
                      double turn, double accel, double limit) {
-    const int slot = FindFreeSlot(state.bulletKind, kBulletCap);
+    const int slot = FindOpenSlot(state.bulletIndex);
     if (slot < 0) return -1;
     state.bulletX[slot] = x;
     state.bulletY[slot] = y;
@@ -144,6 +185,7 @@ int SpawnEnemyBullet(GameState& state, double x, double y, double speed, double 
     state.bulletAccel[slot] = accel;
     state.bulletSpeedLimit[slot] = limit;
     state.bulletKind[slot] = kind;
+    NoteSpawned(state.bulletIndex, slot, kind);
     return slot;
 }
 
@@ -160,36 +202,44 @@ void ResolveBulletHit(GameState& state, int i, int radius, int damage) {
         ClearEnemyBullets(state);
     }
     // Even an invulnerable craft absorbs the bullet that touches it.
-    state.bulletKind[i] = 0;
+    FreeBullet(state, i);
 }
 
 void ClearEnemyBullets(GameState& state) {
     // Every field, not just the kinds: a bullet launched before the next pass must
-    // not inherit a turn or an acceleration from the one it replaces.
-    std::fill(std::begin(state.bulletKind), std::end(state.bulletKind), 0);
-    for (double* field : {state.bulletX, state.bulletY, state.bulletSpeed, state.bulletAngle,
-                          state.bulletTurn, state.bulletAccel, state.bulletSpeedLimit})
-        std::fill(field, field + kBulletCap, 0.0);
+    // not inherit a turn or an acceleration from the one it replaces. The slots that
+    // are not dirty hold zeros already.
+    for (int w = 0; w < state.bulletIndex.dirtyWordEnd; ++w)
+        ZeroDirtySlotsOfWord(state.bulletIndex, w, [&](int i) {
+            state.bulletKind[i] = 0;
+            ZeroBulletFields(state, i);
+        });
+    NoteAllZeroed(state.bulletIndex);
 }
 
+// Word by word, as the plain pass over all 65536 slots would do it slot by slot: the
+// word's bullets move (MoveBulletWord), then in slot order each is drawn and tested,
+// then the word's free slots are zeroed. Clean words are skipped, the zeroed tail is
+// never reached, and a hit that clears the pool leaves nothing dirty, so the pass
+// ends there.
 void UpdateEnemyBullets(GameState& state) {
-    RunPoolPass(
-        state.bulletKind, kBulletCap,
-        [&](int i) {
-            state.bulletX[i] += std::cos(state.bulletAngle[i]) * state.bulletSpeed[i];
-            state.bulletY[i] += std::sin(state.bulletAngle[i]) * state.bulletSpeed[i];
-            ChangeSpeed(state, i);
-            state.bulletAngle[i] += state.bulletTurn[i];
+    const SpinAngles spins = SpinAnglesAt(state.stageFrame);
+    PoolIndex<kBulletCap>& index = state.bulletIndex;
+    // Re-read every round: a clear ends the pass.
+    for (int w = 0; w < index.dirtyWordEnd; ++w) {
+        if (index.dirty[w] == 0) continue;
+        const std::uint64_t lookCloser = MoveBulletWord(state, w, index.dirty[w], kWidestHitRadius);
+        for (std::uint64_t live = index.live[w]; live != 0; live &= live - 1) {
+            const int bit = std::countr_zero(live);
+            const int i = w * 64 + bit;
             const BulletInfo& info = InfoOf(state.bulletKind[i]);
-            if (info.image >= 0) {
-                DrawBullet(state, i, info);
-                // A hit clears every bullet, this one and all later slots included.
-                ResolveBulletHit(state, i, info.hitRadius, info.damage);
-            }
-            if (OutsideField(state.bulletX[i], state.bulletY[i])) state.bulletKind[i] = 0;
-        },
-        [&](int i) {
-            ZeroSlot(i, state.bulletX, state.bulletY, state.bulletSpeed, state.bulletAngle,
-                     state.bulletTurn, state.bulletAccel, state.bulletSpeedLimit);
-        });
+            if (info.image >= 0) DrawBullet(state, i, info, spins);
+            if ((lookCloser >> bit & 1) == 0) continue;
+            TestBullet(state, i);
+            // The test may have freed later slots too, or all of them.
+            live &= index.live[w] | std::uint64_t(1) << bit;
+        }
+        ZeroFreeSlotsOfWord(index, w, [&](int i) { ZeroBulletFields(state, i); });
+    }
+    TrimDirtyWordEnd(index);
 }

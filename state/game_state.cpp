@@ -12,6 +12,8 @@ GameState* CreateGameState() {
     state->menuCursor = 1;
     state->playerType = 1;
     state->bossHp = 1;
+    // The direction cache of every slot starts as the pair of angle 0.
+    std::fill(std::begin(state->bulletDirCos), std::end(state->bulletDirCos), 1.0);
     LoadGameImages(*state);
     return state;
 }
@@ -45,4 +47,19 @@ void ResetForNewGame(GameState& state) {
     std::fill(std::begin(state.shotKind), std::end(state.shotKind), 0);
     std::fill(std::begin(state.pickupKind), std::end(state.pickupKind), 0);
     std::fill(std::begin(state.bulletKind), std::end(state.bulletKind), 0);
+    NoteAllFreed(state.bulletIndex);
+}
+
+void SyncPoolIndexes(GameState& state) {
+    RebuildPoolIndex(state.bulletIndex, state.bulletKind, state.bulletX, state.bulletY,
+                     state.bulletSpeed, state.bulletAngle, state.bulletTurn, state.bulletAccel,
+                     state.bulletSpeedLimit);
+    // The pass moves clean slots along with their busy neighbours and relies on their
+    // direction being that of angle 0, which leaves them zero.
+    for (int i = 0; i < kBulletCap; ++i) {
+        if (state.bulletIndex.dirty[i / 64] >> (i % 64) & 1) continue;
+        state.bulletDirAngle[i] = 0.0;
+        state.bulletDirCos[i] = 1.0;
+        state.bulletDirSin[i] = 0.0;
+    }
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "state/image_ids.h"
+#include "state/pool_index.h"
 
 constexpr int kBulletCap = 65536;
 constexpr int kShotCap = 128;
@@ -94,6 +95,21 @@ struct GameState {
     double effectAngle[kEffectCap];
 
     std::int32_t images[img::kCount];
+
+    // Bookkeeping for speed alone, after everything the game is made of: none of it
+    // changes what is played, and the state digest leaves it out.
+    //
+    // Which bullet slots are live and which may still hold values, so that spawns,
+    // the pass and the clear cost what the live bullets cost. Kept by the bullet
+    // pool's own code and the new-game reset; anything else that writes bullet kinds
+    // or fields must rebuild it (SyncPoolIndexes).
+    PoolIndex<kBulletCap> bulletIndex;
+    // cos and sin of bulletDirAngle, for the pass to reuse while a bullet's angle has
+    // not changed, which for a bullet that does not turn is its whole flight. The
+    // three always belong together; zeroing a slot sets them to angle 0's.
+    double bulletDirAngle[kBulletCap];
+    double bulletDirCos[kBulletCap];
+    double bulletDirSin[kBulletCap];
 };
 
 // Allocates the record, sets the start-up values, frees every pool slot and loads
@@ -105,3 +121,8 @@ GameState* CreateGameState();
 // menuCursor. Frees every object of the last game by its kind array only; the
 // other pool fields are zeroed by the passes as they meet the free slots.
 void ResetForNewGame(GameState& state);
+
+// Brings the pools' bookkeeping back in line with their kind and field arrays after
+// code outside the pools' own files has written them by hand, as tests do. Reads
+// every pool in full.
+void SyncPoolIndexes(GameState& state);

@@ -27,6 +27,7 @@ protected:
     // returns how many bullets it launched.
     int Step(int type, int age, int stageFrame) {
         for (int i = 0; i < kBulletCap && s().bulletKind[i] != 0; ++i) s().bulletKind[i] = 0;
+        SyncPoolIndexes(s());
         s().enemyType[0] = type;
         s().enemyX[0] = kEnemyX;
         s().enemyY[0] = kEnemyY;

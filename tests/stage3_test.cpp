@@ -180,6 +180,7 @@ TEST_F(Stage3Test, PhaseChanges) {
     EXPECT_EQ(s().enemySpeed2[1], 0);
 
     for (int i = 0; i < 30; ++i) s().bulletKind[i] = 21;
+    SyncPoolIndexes(s());
     BossAt(50000, 1, 777);
     EXPECT_EQ(s().bossTimer, 0);
     EXPECT_EQ(CountBullets(s()), 0);

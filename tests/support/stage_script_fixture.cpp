@@ -16,6 +16,7 @@ int CountEnemies(const GameState& state, int type) {
 
 void ClearBullets(GameState& state) {
     for (int i = 0; i < kBulletCap; ++i) state.bulletKind[i] = 0;
+    SyncPoolIndexes(state);
 }
 
 void ClearEnemies(GameState& state) {
