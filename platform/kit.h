@@ -61,6 +61,18 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
                   int reverseX = FALSE, int reverseY = FALSE);
 int DrawRotaGraphF(float x, float y, double scale, double angle, int handle, int transFlag,
                    int reverseX = FALSE, int reverseY = FALSE);
+
+// Not one of the kit's own operations: a run of see-through sprites at scale 1 handed
+// over in one call, for the bullet pass, which draws tens of thousands a frame. Each
+// sprite is drawn, in order, exactly as DrawRotaGraphF(x, y, 1.0, angle, handle, TRUE)
+// would draw it; returns how many had a valid handle and were drawn.
+struct RotaSprite {
+    float x;
+    float y;
+    double angle;
+    int handle;
+};
+int DrawRotaGraphFRun(const RotaSprite* sprites, int count);
 // Covers x1 <= x < x2, y1 <= y < y2 (corners in either order); outline or filled.
 int DrawBox(int x1, int y1, int x2, int y2, unsigned color, int fillFlag);
 int DrawBoxAA(float x1, float y1, float x2, float y2, unsigned color, int fillFlag,

@@ -13,10 +13,26 @@ namespace {
 // one moves its live bullets one by one.
 constexpr int kWholeWordFrom = 16;
 
+constexpr std::uint64_t kMinusZero = 0x8000000000000000u;
+
+constexpr std::uint64_t Bit(int i) { return std::uint64_t(1) << (i % 64); }
+
+// Whether angle += turn can change the angle's bits. Adding -0.0 never does; adding
+// +0.0 only turns -0.0 into +0.0. A NaN angle is left to the full rule.
+bool AngleMayChange(double angle, double turn) {
+    const std::uint64_t t = std::bit_cast<std::uint64_t>(turn);
+    if (t == kMinusZero) return false;
+    if (t == 0) return std::bit_cast<std::uint64_t>(angle) == kMinusZero || angle != angle;
+    return true;
+}
+
+// Whether the speed rule can change the speed: only with an acceleration of either
+// sign, never with 0 or NaN, whatever the limit.
+bool SpeedMayChange(double accel) { return accel > 0.0 || accel < 0.0; }
+
 // cos and sin of bullet i's angle, worked out again only when the angle is not the
 // one they were worked out for, bit for bit: the move is then exactly
-// x += cos(angle) x speed whether they are reused or not. Only a turning bullet (or
-// a new one) pays for them.
+// x += cos(angle) x speed whether they are reused or not.
 void RefreshDirection(GameState& s, int i) {
     const double angle = s.bulletAngle[i];
     if (std::bit_cast<std::uint64_t>(angle) == std::bit_cast<std::uint64_t>(s.bulletDirAngle[i]))
@@ -49,43 +65,36 @@ Lanes LoadLanes(const double* p) {
 
 void StoreLanes(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
 
-// The move of one bullet (Real double, Mask bool) or of two (Lanes, LaneMask): move,
-// then speed up or slow down towards the limit (the last step may overshoot it by
-// less than one accel, after which the speed stays put), then turn. Returns whether
-// the bullet needs looking at after its draw.
+// The step along the cached direction of one bullet (Real double, Mask bool) or of
+// two (Lanes, LaneMask), at the speed it had before this frame's change. Returns
+// whether the bullet needs looking at after its draw.
 template <typename Real, typename Mask>
-Mask MoveRule(Real& x, Real& y, Real& speed, Real& angle, Real turn, Real accel, Real limit,
-              Real dirCos, Real dirSin, Real playerX, Real playerY, Real nearSquared) {
+Mask StepRule(Real& x, Real& y, Real speed, Real dirCos, Real dirSin, Real playerX, Real playerY,
+              Real nearSquared) {
     const Real zero = Splat<Real>(0.0);
-    const Real v = speed;
-    x = x + dirCos * v;
-    y = y + dirSin * v;
-    // Bitwise, not short-circuit: no branch, so the lanes need none either.
-    const Mask change = Mask((accel > zero) & (v < limit)) | Mask((accel < zero) & (v > limit));
-    speed = change ? v + accel : v;
-    angle = angle + turn;
-
+    x = x + dirCos * speed;
+    y = y + dirSin * speed;
     const Real dx = x - playerX;
     const Real dy = y - playerY;
     const Real d2 = dx * dx + dy * dy;
+    // Bitwise, not short-circuit: no branch, so the lanes need none either.
     const Mask near = Mask(d2 < nearSquared) | Mask(d2 != d2);
     const Mask outside = Mask(x < zero) | Mask(x > Splat<Real>(kFieldWidth)) | Mask(y < zero) |
                          Mask(y > Splat<Real>(kFieldHeight));
     return Mask(near | outside);
 }
 
-std::uint64_t MoveOne(GameState& s, int i, double nearSquared) {
-    const bool attention = MoveRule<double, bool>(
-        s.bulletX[i], s.bulletY[i], s.bulletSpeed[i], s.bulletAngle[i], s.bulletTurn[i],
-        s.bulletAccel[i], s.bulletSpeedLimit[i], s.bulletDirCos[i], s.bulletDirSin[i], s.playerX,
-        s.playerY, nearSquared);
+std::uint64_t StepOne(GameState& s, int i, double nearSquared) {
+    const bool attention =
+        StepRule<double, bool>(s.bulletX[i], s.bulletY[i], s.bulletSpeed[i], s.bulletDirCos[i],
+                               s.bulletDirSin[i], s.playerX, s.playerY, nearSquared);
     return std::uint64_t(attention) << (i % 64);
 }
 
 // All 64 slots, live or not. A free slot is either dirty, and zeroed later in this
 // pass whatever the sweep leaves in it, or clean: every field zero and the direction
 // that of angle 0, which the sweep leaves exactly zero. So no slot needs a test.
-std::uint64_t MoveWhole(GameState& s, int first, double nearSquared) {
+std::uint64_t StepWhole(GameState& s, int first, double nearSquared) {
     const Lanes playerX = Splat<Lanes>(s.playerX);
     const Lanes playerY = Splat<Lanes>(s.playerY);
     const Lanes near = Splat<Lanes>(nearSquared);
@@ -94,33 +103,70 @@ std::uint64_t MoveWhole(GameState& s, int first, double nearSquared) {
         const int i = first + j;
         Lanes x = LoadLanes(s.bulletX + i);
         Lanes y = LoadLanes(s.bulletY + i);
-        Lanes speed = LoadLanes(s.bulletSpeed + i);
-        Lanes angle = LoadLanes(s.bulletAngle + i);
-        const LaneMask look = MoveRule<Lanes, LaneMask>(
-            x, y, speed, angle, LoadLanes(s.bulletTurn + i), LoadLanes(s.bulletAccel + i),
-            LoadLanes(s.bulletSpeedLimit + i), LoadLanes(s.bulletDirCos + i),
+        const LaneMask look = StepRule<Lanes, LaneMask>(
+            x, y, LoadLanes(s.bulletSpeed + i), LoadLanes(s.bulletDirCos + i),
             LoadLanes(s.bulletDirSin + i), playerX, playerY, near);
         StoreLanes(s.bulletX + i, x);
         StoreLanes(s.bulletY + i, y);
-        StoreLanes(s.bulletSpeed + i, speed);
-        StoreLanes(s.bulletAngle + i, angle);
         attention |= std::uint64_t(look[0] != 0) << j | std::uint64_t(look[1] != 0) << (j + 1);
     }
     return attention;
 }
 
+// Speed up or slow down towards the limit; the last step may overshoot it by less
+// than one accel, after which the speed stays put. Returns false once it has: with
+// speed, accel and limit all unchanged, it stays put for the rest of the flight.
+bool ChangeSpeed(GameState& s, int i) {
+    const double v = s.bulletSpeed[i];
+    const double accel = s.bulletAccel[i];
+    const double limit = s.bulletSpeedLimit[i];
+    if (!((accel > 0 && v < limit) || (accel < 0 && v > limit))) return false;
+    s.bulletSpeed[i] = v + accel;
+    return true;
+}
+
 }  // namespace
 
+void NoteBulletLaunched(GameState& state, int i) {
+    const int w = i / 64;
+    const std::uint64_t bit = Bit(i);
+    const bool turning = AngleMayChange(state.bulletAngle[i], state.bulletTurn[i]);
+    const bool speeding = SpeedMayChange(state.bulletAccel[i]);
+    state.bulletTurning[w] = turning ? state.bulletTurning[w] | bit : state.bulletTurning[w] & ~bit;
+    state.bulletSpeeding[w] =
+        speeding ? state.bulletSpeeding[w] | bit : state.bulletSpeeding[w] & ~bit;
+    state.bulletUnaimed[w] |= bit;
+}
+
+// Each bullet: the step along its direction at its old speed, then the change of
+// speed, then the turn, as the rule orders them; a bullet's three parts read and
+// write only its own fields, so they may run as three sweeps over the word. Only a
+// bullet whose angle changed since its direction was worked out pays for cos and sin.
 std::uint64_t MoveBulletWord(GameState& state, int w, std::uint64_t dirty, int reach) {
     const int first = w * 64;
     const double nearSquared = double(reach) * double(reach);
     const std::uint64_t live = dirty & state.bulletIndex.live[w];
-    for (std::uint64_t bits = live; bits != 0; bits &= bits - 1)
+    const std::uint64_t turning = live & state.bulletTurning[w];
+    for (std::uint64_t bits = live & (turning | state.bulletUnaimed[w]); bits != 0;
+         bits &= bits - 1)
         RefreshDirection(state, first + std::countr_zero(bits));
-    if (std::popcount(dirty) >= kWholeWordFrom) return MoveWhole(state, first, nearSquared) & live;
+    state.bulletUnaimed[w] = 0;
+
     std::uint64_t attention = 0;
-    for (std::uint64_t bits = live; bits != 0; bits &= bits - 1)
-        attention |= MoveOne(state, first + std::countr_zero(bits), nearSquared);
+    if (std::popcount(dirty) >= kWholeWordFrom) {
+        attention = StepWhole(state, first, nearSquared) & live;
+    } else {
+        for (std::uint64_t bits = live; bits != 0; bits &= bits - 1)
+            attention |= StepOne(state, first + std::countr_zero(bits), nearSquared);
+    }
+    for (std::uint64_t bits = live & state.bulletSpeeding[w]; bits != 0; bits &= bits - 1) {
+        const int bit = std::countr_zero(bits);
+        if (!ChangeSpeed(state, first + bit)) state.bulletSpeeding[w] &= ~Bit(bit);
+    }
+    for (std::uint64_t bits = turning; bits != 0; bits &= bits - 1) {
+        const int i = first + std::countr_zero(bits);
+        state.bulletAngle[i] = state.bulletAngle[i] + state.bulletTurn[i];
+    }
     return attention;
 }
 

@@ -6,6 +6,11 @@
 
 struct GameState;
 
+// After a bullet's fields and kind were written (a spawn, or a test writing by hand):
+// sorts it by the work its flight needs and has its direction worked out by the next
+// pass.
+void NoteBulletLaunched(GameState& state, int i);
+
 // Moves each live bullet of word w by its speed along its angle, then speeds it up
 // or slows it down towards its limit, then turns it: what the pass does to a bullet
 // before drawing it. dirty is the word's dirty bits. Returns, of the live bullets,

@@ -101,25 +101,54 @@ SpinAngles SpinAnglesAt(int f) {
             DegToRad((f % 360) * kBulletSpinDegPerFrame + kTwinLeadDeg)};
 }
 
-void DrawBullet(const GameState& state, int i, const BulletInfo& info, const SpinAngles& spins) {
+// How the pass draws each kind this frame: its picture's handle, the angle of its
+// first picture (the spinning families' come from the stage clock, the same for every
+// bullet), and how many pictures (0 for no such kind, 2 for the twin-drawn rings,
+// whose second is at the clock angle). Worked out once a pass, so that drawing a
+// bullet is a table lookup and two stores.
+struct KindLook {
+    int handle;
+    int pictures;
+    bool heading;  // the first picture points along the bullet's own angle
+    double angle;
+};
+
+struct PassLooks {
+    std::array<KindLook, kBulletKinds> kinds;
+    double clock;
+};
+
+PassLooks LooksAt(const GameState& state) {
+    const SpinAngles spins = SpinAnglesAt(state.stageFrame);
+    PassLooks looks{};
+    looks.clock = spins.clock;
+    for (int kind = 0; kind < kBulletKinds; ++kind) {
+        const BulletInfo& info = kBulletInfo[kind];
+        KindLook& look = looks.kinds[kind];
+        if (info.image < 0) continue;
+        look.handle = state.images[info.image];
+        look.pictures = info.spin == BulletSpin::Twin ? 2 : 1;
+        look.heading = info.spin == BulletSpin::Heading;
+        look.angle = info.spin == BulletSpin::Clock  ? spins.clock
+                     : info.spin == BulletSpin::Twin ? spins.twinLead
+                                                     : 0.0;
+    }
+    return looks;
+}
+
+// Appends the pictures of bullet i to sprites[n...] and returns the new count. The
+// count stays in a register: kept in memory beside the sprites it would be read
+// back after every store.
+int DrawBullet(const GameState& state, int i, const PassLooks& looks, RotaSprite* sprites, int n) {
+    const unsigned kind = unsigned(state.bulletKind[i]);
+    const KindLook& look = looks.kinds[kind < unsigned(kBulletKinds) ? kind : 0];
+    if (look.pictures == 0) return n;
     const float x = float(state.bulletX[i]);
     const float y = float(state.bulletY[i]);
-    const int handle = state.images[info.image];
-    switch (info.spin) {
-        case BulletSpin::None:
-            DrawRotaGraphF(x, y, 1.0, 0.0, handle, TRUE);
-            break;
-        case BulletSpin::Clock:
-            DrawRotaGraphF(x, y, 1.0, spins.clock, handle, TRUE);
-            break;
-        case BulletSpin::Twin:
-            DrawRotaGraphF(x, y, 1.0, spins.twinLead, handle, TRUE);
-            DrawRotaGraphF(x, y, 1.0, spins.clock, handle, TRUE);
-            break;
-        case BulletSpin::Heading:
-            DrawRotaGraphF(x, y, 1.0, state.bulletAngle[i], handle, TRUE);
-            break;
-    }
+    const double first = look.heading ? state.bulletAngle[i] : look.angle;
+    sprites[n++] = {x, y, first, look.handle};
+    if (look.pictures == 2) sprites[n++] = {x, y, looks.clock, look.handle};
+    return n;
 }
 
 // What a pass does to a free slot, and a clear to every slot: zeros, and the
@@ -186,6 +215,7 @@ int SpawnEnemyBullet(GameState& state, double x, double y, double speed, double 
     state.bulletSpeedLimit[slot] = limit;
     state.bulletKind[slot] = kind;
     NoteSpawned(state.bulletIndex, slot, kind);
+    NoteBulletLaunched(state, slot);
     return slot;
 }
 
@@ -223,22 +253,27 @@ void ClearEnemyBullets(GameState& state) {
 // never reached, and a hit that clears the pool leaves nothing dirty, so the pass
 // ends there.
 void UpdateEnemyBullets(GameState& state) {
-    const SpinAngles spins = SpinAnglesAt(state.stageFrame);
+    const PassLooks looks = LooksAt(state);
     PoolIndex<kBulletCap>& index = state.bulletIndex;
+    // The pictures of one word's bullets, handed to the kit in one call once the word
+    // is done: a call a bullet would cost more than moving it. Nothing else draws
+    // while the pass runs, so the kit sees the same pictures in the same order.
+    RotaSprite sprites[2 * 64];  // every slot of a word twin-drawn
     // Re-read every round: a clear ends the pass.
     for (int w = 0; w < index.dirtyWordEnd; ++w) {
         if (index.dirty[w] == 0) continue;
         const std::uint64_t lookCloser = MoveBulletWord(state, w, index.dirty[w], kWidestHitRadius);
+        int pictures = 0;
         for (std::uint64_t live = index.live[w]; live != 0; live &= live - 1) {
             const int bit = std::countr_zero(live);
             const int i = w * 64 + bit;
-            const BulletInfo& info = InfoOf(state.bulletKind[i]);
-            if (info.image >= 0) DrawBullet(state, i, info, spins);
+            pictures = DrawBullet(state, i, looks, sprites, pictures);
             if ((lookCloser >> bit & 1) == 0) continue;
             TestBullet(state, i);
             // The test may have freed later slots too, or all of them.
             live &= index.live[w] | std::uint64_t(1) << bit;
         }
+        if (pictures > 0) DrawRotaGraphFRun(sprites, pictures);
         ZeroFreeSlotsOfWord(index, w, [&](int i) { ZeroBulletFields(state, i); });
     }
     TrimDirtyWordEnd(index);

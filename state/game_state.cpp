@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/image_table.h"
+#include "projectile/bullet_motion.h"
 
 GameState* CreateGameState() {
     // Value-initialisation zeroes every header field and every pool array, which is
@@ -55,11 +56,11 @@ void SyncPoolIndexes(GameState& state) {
                      state.bulletSpeed, state.bulletAngle, state.bulletTurn, state.bulletAccel,
                      state.bulletSpeedLimit);
     // The pass moves clean slots along with their busy neighbours and relies on their
-    // direction being that of angle 0, which leaves them zero.
+    // direction being that of angle 0, which leaves them zero. A live bullet is taken
+    // as newly launched, whatever was written into it.
     for (int i = 0; i < kBulletCap; ++i) {
+        if (state.bulletKind[i] != 0) NoteBulletLaunched(state, i);
         if (state.bulletIndex.dirty[i / 64] >> (i % 64) & 1) continue;
-        state.bulletDirAngle[i] = 0.0;
-        state.bulletDirCos[i] = 1.0;
-        state.bulletDirSin[i] = 0.0;
+        ResetBulletDirection(state, i);
     }
 }

@@ -110,6 +110,14 @@ struct GameState {
     double bulletDirAngle[kBulletCap];
     double bulletDirCos[kBulletCap];
     double bulletDirSin[kBulletCap];
+    // Per 64-slot word, bits of bullets as they were launched: those whose angle the
+    // pass changes, those whose speed it changes, and those launched since the last
+    // pass, whose direction is not worked out yet. Meaningful only where the slot is
+    // live. The pass does only the work these call for; every other bullet just moves
+    // along its cached direction.
+    std::uint64_t bulletTurning[PoolIndex<kBulletCap>::kWords];
+    std::uint64_t bulletSpeeding[PoolIndex<kBulletCap>::kWords];
+    std::uint64_t bulletUnaimed[PoolIndex<kBulletCap>::kWords];
 };
 
 // Allocates the record, sets the start-up values, frees every pool slot and loads

@@ -127,12 +127,17 @@ protected:
         const int kind = kKinds[Roll(12)];
         const double x = Roll(10) == 0 ? s().playerX : -20.0 + Roll(400);
         const double y = Roll(10) == 0 ? s().playerY : -20.0 + Roll(520);
-        const double turn = Roll(4) == 0 ? (Roll(2) ? 0.02 : -1.0) : 0.0;
+        // Signed zeros as well: adding +0.0 turns an angle of -0.0 into +0.0, adding
+        // -0.0 changes nothing, and the pass may only skip the turns that change nothing.
+        static const double kTurns[] = {0.0, 0.0, 0.0, -0.0, 0.02, -1.0};
+        const double turn = kTurns[Roll(6)];
         const double accel = Roll(3) == 0 ? (Roll(2) ? 0.05 : -0.1) : 0.0;
+        const bool minusZero = Roll(6) == 0;
         const int count = 1 + Roll(100);
         for (int k = 0; k < count; ++k) {
             const int expected = ScanForFreeSlot(s().bulletKind, kBulletCap);
-            ASSERT_EQ(SpawnEnemyBullet(s(), x, y, 0.5 + Roll(8), k * 0.1, kind, turn, accel, 3.0),
+            const double angle = minusZero && k % 2 == 0 ? -0.0 : k * 0.1;
+            ASSERT_EQ(SpawnEnemyBullet(s(), x, y, 0.5 + Roll(8), angle, kind, turn, accel, 3.0),
                       expected);
         }
     }
@@ -200,6 +205,11 @@ TEST_F(BulletPoolIndexTest, LaunchesPassesHitsClearsAndNewGamesMatchThePlainRule
                 s().bulletKind[slot] = Roll(3) == 0 ? 0 : 1;
                 s().bulletY[slot] = Roll(480);
                 s().bulletSpeed[slot] = Roll(3);
+                // A new heading and flight for a bullet that may have flown for a while.
+                s().bulletAngle[slot] = Roll(7) * 0.5;
+                s().bulletTurn[slot] = Roll(2) ? 0.0 : 0.01;
+                s().bulletAccel[slot] = Roll(2) ? 0.0 : 0.05;
+                s().bulletSpeedLimit[slot] = 2.0;
             }
             SyncPoolIndexes(s());
         }

@@ -33,9 +33,7 @@ HeadlessKit& Kit() {
     return kit;
 }
 
-bool ValidHandle(int handle) {
-    return handle >= 0 && handle < int(Kit().imageSizes.size());
-}
+bool ValidHandle(int handle) { return handle >= 0 && handle < int(Kit().imageSizes.size()); }
 
 void Record(headless::DrawCall call) {
     HeadlessKit& kit = Kit();
@@ -165,9 +163,48 @@ int DrawRotaGraphF(float x, float y, double scale, double angle, int handle, int
     return RecordImage(x, y, scale, angle, handle) ? 0 : -1;
 }
 
+int DrawRotaGraphFRun(const RotaSprite* sprites, int count) {
+    HeadlessKit& kit = Kit();
+    const int images = int(kit.imageSizes.size());
+    int drawn = 0;
+    if (!kit.recordDraws) {
+        // The benchmarks' and long runs' path: only the count.
+        for (int k = 0; k < count; ++k) drawn += unsigned(sprites[k].handle) < unsigned(images);
+        kit.drawCount += (unsigned long long)drawn;
+        return drawn;
+    }
+    for (int k = 0; k < count; ++k) {
+        const RotaSprite& sprite = sprites[k];
+        if (sprite.handle < 0 || sprite.handle >= images) continue;
+        ++drawn;
+        kit.log.push_back({headless::DrawKind::Image,
+                           sprite.x,
+                           sprite.y,
+                           0,
+                           0,
+                           1.0,
+                           sprite.angle,
+                           sprite.handle,
+                           0,
+                           false,
+                           {}});
+    }
+    kit.drawCount += (unsigned long long)drawn;
+    return drawn;
+}
+
 int DrawBox(int x1, int y1, int x2, int y2, unsigned color, int fillFlag) {
-    Record({headless::DrawKind::Box, double(x1), double(y1), double(x2), double(y2), 0, 0, -1,
-            color, fillFlag != 0, {}});
+    Record({headless::DrawKind::Box,
+            double(x1),
+            double(y1),
+            double(x2),
+            double(y2),
+            0,
+            0,
+            -1,
+            color,
+            fillFlag != 0,
+            {}});
     return 0;
 }
 

@@ -153,6 +153,16 @@ int DrawRotaGraphF(float x, float y, double scale, double angle, int handle, int
     return DrawImage(x, y, scale, angle, handle, transFlag, reverseX, reverseY);
 }
 
+int DrawRotaGraphFRun(const RotaSprite* sprites, int count) {
+    int drawn = 0;
+    for (int k = 0; k < count; ++k) {
+        const RotaSprite& sprite = sprites[k];
+        drawn += DrawImage(sprite.x, sprite.y, 1.0, sprite.angle, sprite.handle, TRUE, FALSE,
+                           FALSE) == 0;
+    }
+    return drawn;
+}
+
 int DrawBox(int x1, int y1, int x2, int y2, unsigned color, int fillFlag) {
     const sdlkit::Region* white = WhiteForDrawing();
     if (white == nullptr) return -1;
