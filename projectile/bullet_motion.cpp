@@ -65,15 +65,11 @@ Lanes LoadLanes(const double* p) {
 
 void StoreLanes(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
 
-// The step along the cached direction of one bullet (Real double, Mask bool) or of
-// two (Lanes, LaneMask), at the speed it had before this frame's change. Returns
-// whether the bullet needs looking at after its draw.
+// Whether a bullet at (x, y) after its step needs looking at after its draw, for
+// one bullet (Real double, Mask bool) or two (Lanes, LaneMask).
 template <typename Real, typename Mask>
-Mask StepRule(Real& x, Real& y, Real speed, Real dirCos, Real dirSin, Real playerX, Real playerY,
-              Real nearSquared) {
+Mask NeedsLook(Real x, Real y, Real playerX, Real playerY, Real nearSquared) {
     const Real zero = Splat<Real>(0.0);
-    x = x + dirCos * speed;
-    y = y + dirSin * speed;
     const Real dx = x - playerX;
     const Real dy = y - playerY;
     const Real d2 = dx * dx + dy * dy;
@@ -84,31 +80,50 @@ Mask StepRule(Real& x, Real& y, Real speed, Real dirCos, Real dirSin, Real playe
     return Mask(near | outside);
 }
 
+// The step along the cached direction, at the speed the bullet had before this
+// frame's change.
+template <typename Real>
+void Step(Real& x, Real& y, Real speed, Real dirCos, Real dirSin) {
+    x = x + dirCos * speed;
+    y = y + dirSin * speed;
+}
+
 std::uint64_t StepOne(GameState& s, int i, double nearSquared) {
-    const bool attention =
-        StepRule<double, bool>(s.bulletX[i], s.bulletY[i], s.bulletSpeed[i], s.bulletDirCos[i],
-                               s.bulletDirSin[i], s.playerX, s.playerY, nearSquared);
-    return std::uint64_t(attention) << (i % 64);
+    Step<double>(s.bulletX[i], s.bulletY[i], s.bulletSpeed[i], s.bulletDirCos[i],
+                 s.bulletDirSin[i]);
+    const bool look =
+        NeedsLook<double, bool>(s.bulletX[i], s.bulletY[i], s.playerX, s.playerY, nearSquared);
+    return std::uint64_t(look) << (i % 64);
 }
 
 // All 64 slots, live or not. A free slot is either dirty, and zeroed later in this
 // pass whatever the sweep leaves in it, or clean: every field zero and the direction
 // that of angle 0, which the sweep leaves exactly zero. So no slot needs a test.
+// Most words have no bullet near the craft or at the edge, so the sweep only notes
+// whether any lane needs a look, and only then are the word's bullets asked one by
+// one, by the same test on the same numbers.
 std::uint64_t StepWhole(GameState& s, int first, double nearSquared) {
     const Lanes playerX = Splat<Lanes>(s.playerX);
     const Lanes playerY = Splat<Lanes>(s.playerY);
     const Lanes near = Splat<Lanes>(nearSquared);
-    std::uint64_t attention = 0;
+    LaneMask any = {0, 0};
     for (int j = 0; j < 64; j += kLanes) {
         const int i = first + j;
         Lanes x = LoadLanes(s.bulletX + i);
         Lanes y = LoadLanes(s.bulletY + i);
-        const LaneMask look = StepRule<Lanes, LaneMask>(
-            x, y, LoadLanes(s.bulletSpeed + i), LoadLanes(s.bulletDirCos + i),
-            LoadLanes(s.bulletDirSin + i), playerX, playerY, near);
+        Step<Lanes>(x, y, LoadLanes(s.bulletSpeed + i), LoadLanes(s.bulletDirCos + i),
+                    LoadLanes(s.bulletDirSin + i));
         StoreLanes(s.bulletX + i, x);
         StoreLanes(s.bulletY + i, y);
-        attention |= std::uint64_t(look[0] != 0) << j | std::uint64_t(look[1] != 0) << (j + 1);
+        any |= NeedsLook<Lanes, LaneMask>(x, y, playerX, playerY, near);
+    }
+    if ((any[0] | any[1]) == 0) return 0;
+    std::uint64_t attention = 0;
+    for (int j = 0; j < 64; ++j) {
+        const int i = first + j;
+        const bool look =
+            NeedsLook<double, bool>(s.bulletX[i], s.bulletY[i], s.playerX, s.playerY, nearSquared);
+        attention |= std::uint64_t(look) << j;
     }
     return attention;
 }

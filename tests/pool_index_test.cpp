@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "projectile/bullets.h"
+#include "state/play_field.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/stand_in_images.h"
 
@@ -142,6 +143,15 @@ protected:
         }
     }
 
+    // How near a bullet of this kind may come before it touches the craft; 0 for
+    // the kinds the game does not know, which never touch it.
+    static int HitRadius(int kind) {
+        if (kind == 11 || kind == 12) return 2;
+        const bool known =
+            (kind >= 1 && kind <= 6) || (kind >= 21 && kind <= 23) || (kind >= 31 && kind <= 33);
+        return known ? 3 : 0;
+    }
+
     struct Flight {
         double x, y, speed, angle;
     };
@@ -168,6 +178,13 @@ protected:
         UpdateEnemyBullets(s());
         for (int i = 0; i < kBulletCap; ++i) {
             if (s().bulletKind[i] != 0) {
+                // Whatever left the field or touched the craft is gone.
+                ASSERT_FALSE(OutsideField(s().bulletX[i], s().bulletY[i])) << round << " " << i;
+                const double dx = s().bulletX[i] - s().playerX;
+                const double dy = s().bulletY[i] - s().playerY;
+                if (HitRadius(s().bulletKind[i]) > 0)
+                    ASSERT_GE(std::sqrt(dx * dx + dy * dy), HitRadius(s().bulletKind[i]))
+                        << round << " " << i;
                 ASSERT_TRUE(SameBits(s().bulletX[i], flights[i].x)) << round << " " << i;
                 ASSERT_TRUE(SameBits(s().bulletY[i], flights[i].y)) << round << " " << i;
                 ASSERT_TRUE(SameBits(s().bulletSpeed[i], flights[i].speed)) << round << " " << i;
