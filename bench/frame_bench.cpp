@@ -63,6 +63,10 @@ GameState* SixtyThousandBullets() {
     GameState* s = NewBenchGame(1);
     s->stage = 5;
     FillBullets(*s, kBenchLiveBullets);
+    // Bullets in flight, not just launched: a launch's first pass works out its
+    // direction, which every later frame of its flight reuses, and the timing puts
+    // this state back every few hundred frames.
+    PlayBenchFrame(*s);
     return s;
 }
 

@@ -25,6 +25,10 @@ GameState* PoolState(int liveBullets) {
     s->stage = 5;
     s->invincible = 2;
     FillBullets(*s, liveBullets);
+    // Bullets in flight, not just launched: a launch's first pass works out its
+    // direction, which every later pass of its flight reuses, and the timing puts
+    // this state back every hundred passes.
+    UpdateEnemyBullets(*s);
     return s;
 }
 

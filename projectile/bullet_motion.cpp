@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "state/game_state.h"
 #include "state/play_field.h"
 
@@ -65,6 +69,17 @@ Lanes LoadLanes(const double* p) {
 
 void StoreLanes(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
 
+// Bit k set where lane k of a comparison is true. Taken lane by lane, the compiler
+// moves each lane out to a general register and back, which costs more than the
+// whole step.
+int LaneBits(LaneMask m) {
+#if defined(__SSE2__)
+    return _mm_movemask_pd(_mm_castsi128_pd(__m128i(m)));
+#else
+    return int(m[0] != 0) | int(m[1] != 0) << 1;
+#endif
+}
+
 // Whether a bullet at (x, y) after its step needs looking at after its draw, for
 // one bullet (Real double, Mask bool) or two (Lanes, LaneMask).
 template <typename Real, typename Mask>
@@ -99,14 +114,11 @@ std::uint64_t StepOne(GameState& s, int i, double nearSquared) {
 // All 64 slots, live or not. A free slot is either dirty, and zeroed later in this
 // pass whatever the sweep leaves in it, or clean: every field zero and the direction
 // that of angle 0, which the sweep leaves exactly zero. So no slot needs a test.
-// Most words have no bullet near the craft or at the edge, so the sweep only notes
-// whether any lane needs a look, and only then are the word's bullets asked one by
-// one, by the same test on the same numbers.
 std::uint64_t StepWhole(GameState& s, int first, double nearSquared) {
     const Lanes playerX = Splat<Lanes>(s.playerX);
     const Lanes playerY = Splat<Lanes>(s.playerY);
     const Lanes near = Splat<Lanes>(nearSquared);
-    LaneMask any = {0, 0};
+    std::uint64_t attention = 0;
     for (int j = 0; j < 64; j += kLanes) {
         const int i = first + j;
         Lanes x = LoadLanes(s.bulletX + i);
@@ -115,15 +127,8 @@ std::uint64_t StepWhole(GameState& s, int first, double nearSquared) {
                     LoadLanes(s.bulletDirSin + i));
         StoreLanes(s.bulletX + i, x);
         StoreLanes(s.bulletY + i, y);
-        any |= NeedsLook<Lanes, LaneMask>(x, y, playerX, playerY, near);
-    }
-    if ((any[0] | any[1]) == 0) return 0;
-    std::uint64_t attention = 0;
-    for (int j = 0; j < 64; ++j) {
-        const int i = first + j;
-        const bool look =
-            NeedsLook<double, bool>(s.bulletX[i], s.bulletY[i], s.playerX, s.playerY, nearSquared);
-        attention |= std::uint64_t(look) << j;
+        const LaneMask look = NeedsLook<Lanes, LaneMask>(x, y, playerX, playerY, near);
+        attention |= std::uint64_t(LaneBits(look)) << j;
     }
     return attention;
 }

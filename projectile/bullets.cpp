@@ -264,14 +264,21 @@ void UpdateEnemyBullets(GameState& state) {
         if (index.dirty[w] == 0) continue;
         const std::uint64_t lookCloser = MoveBulletWord(state, w, index.dirty[w], kWidestHitRadius);
         int pictures = 0;
-        for (std::uint64_t live = index.live[w]; live != 0; live &= live - 1) {
-            const int bit = std::countr_zero(live);
-            const int i = w * 64 + bit;
-            pictures = DrawBullet(state, i, looks, sprites, pictures);
-            if ((lookCloser >> bit & 1) == 0) continue;
-            TestBullet(state, i);
-            // The test may have freed later slots too, or all of them.
-            live &= index.live[w] | std::uint64_t(1) << bit;
+        if (lookCloser == 0) {
+            // Most words: nothing near the craft or at the edge, nothing to test.
+            for (std::uint64_t live = index.live[w]; live != 0; live &= live - 1)
+                pictures =
+                    DrawBullet(state, w * 64 + std::countr_zero(live), looks, sprites, pictures);
+        } else {
+            for (std::uint64_t live = index.live[w]; live != 0; live &= live - 1) {
+                const int bit = std::countr_zero(live);
+                const int i = w * 64 + bit;
+                pictures = DrawBullet(state, i, looks, sprites, pictures);
+                if ((lookCloser >> bit & 1) == 0) continue;
+                TestBullet(state, i);
+                // The test may have freed later slots too, or all of them.
+                live &= index.live[w] | std::uint64_t(1) << bit;
+            }
         }
         if (pictures > 0) DrawRotaGraphFRun(sprites, pictures);
         ZeroFreeSlotsOfWord(index, w, [&](int i) { ZeroBulletFields(state, i); });

@@ -182,9 +182,10 @@ protected:
                 ASSERT_FALSE(OutsideField(s().bulletX[i], s().bulletY[i])) << round << " " << i;
                 const double dx = s().bulletX[i] - s().playerX;
                 const double dy = s().bulletY[i] - s().playerY;
-                if (HitRadius(s().bulletKind[i]) > 0)
+                if (HitRadius(s().bulletKind[i]) > 0) {
                     ASSERT_GE(std::sqrt(dx * dx + dy * dy), HitRadius(s().bulletKind[i]))
                         << round << " " << i;
+                }
                 ASSERT_TRUE(SameBits(s().bulletX[i], flights[i].x)) << round << " " << i;
                 ASSERT_TRUE(SameBits(s().bulletY[i], flights[i].y)) << round << " " << i;
                 ASSERT_TRUE(SameBits(s().bulletSpeed[i], flights[i].speed)) << round << " " << i;

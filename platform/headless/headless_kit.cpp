@@ -167,27 +167,24 @@ int DrawRotaGraphFRun(const RotaSprite* sprites, int count) {
     HeadlessKit& kit = Kit();
     const int images = int(kit.imageSizes.size());
     int drawn = 0;
-    if (!kit.recordDraws) {
-        // The benchmarks' and long runs' path: only the count.
-        for (int k = 0; k < count; ++k) drawn += unsigned(sprites[k].handle) < unsigned(images);
-        kit.drawCount += (unsigned long long)drawn;
-        return drawn;
-    }
+    // One plain loop for both cases: the compiler's vectorised count of the handles
+    // gathers them through the stack and is slower than this.
     for (int k = 0; k < count; ++k) {
         const RotaSprite& sprite = sprites[k];
         if (sprite.handle < 0 || sprite.handle >= images) continue;
         ++drawn;
-        kit.log.push_back({headless::DrawKind::Image,
-                           sprite.x,
-                           sprite.y,
-                           0,
-                           0,
-                           1.0,
-                           sprite.angle,
-                           sprite.handle,
-                           0,
-                           false,
-                           {}});
+        if (kit.recordDraws)
+            kit.log.push_back({headless::DrawKind::Image,
+                               sprite.x,
+                               sprite.y,
+                               0,
+                               0,
+                               1.0,
+                               sprite.angle,
+                               sprite.handle,
+                               0,
+                               false,
+                               {}});
     }
     kit.drawCount += (unsigned long long)drawn;
     return drawn;
