@@ -105,7 +105,7 @@ SpinAngles SpinAnglesAt(int f) {
 // first picture (the spinning families' come from the stage clock, the same for every
 // bullet), and how many pictures (0 for no such kind, 2 for the twin-drawn rings,
 // whose second is at the clock angle). Worked out once a pass, so that drawing a
-// bullet is a table lookup and two stores.
+// bullet is a table lookup and a store or two.
 struct KindLook {
     int handle;
     int pictures;
