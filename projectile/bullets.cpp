@@ -89,18 +89,6 @@ const BulletInfo& InfoOf(int kind) {
     return kind > 0 && kind < kBulletKinds ? kBulletInfo[kind] : kNoBullet;
 }
 
-// The draw angles of the spinning families come from the stage clock alone, so the
-// pass works them out once for all its bullets.
-struct SpinAngles {
-    double clock;
-    double twinLead;
-};
-
-SpinAngles SpinAnglesAt(int f) {
-    return {SpinAngle(f, kBulletSpinDegPerFrame),
-            DegToRad((f % 360) * kBulletSpinDegPerFrame + kTwinLeadDeg)};
-}
-
 // How the pass draws each kind this frame: its picture's handle, the angle of its
 // first picture (the spinning families' come from the stage clock, the same for every
 // bullet), and how many pictures (0 for no such kind, 2 for the twin-drawn rings,
@@ -119,9 +107,11 @@ struct PassLooks {
 };
 
 PassLooks LooksAt(const GameState& state) {
-    const SpinAngles spins = SpinAnglesAt(state.stageFrame);
+    const int f = state.stageFrame;
+    const double clock = SpinAngle(f, kBulletSpinDegPerFrame);
+    const double twinLead = DegToRad((f % 360) * kBulletSpinDegPerFrame + kTwinLeadDeg);
     PassLooks looks{};
-    looks.clock = spins.clock;
+    looks.clock = clock;
     for (int kind = 0; kind < kBulletKinds; ++kind) {
         const BulletInfo& info = kBulletInfo[kind];
         KindLook& look = looks.kinds[kind];
@@ -129,8 +119,8 @@ PassLooks LooksAt(const GameState& state) {
         look.handle = state.images[info.image];
         look.pictures = info.spin == BulletSpin::Twin ? 2 : 1;
         look.heading = info.spin == BulletSpin::Heading;
-        look.angle = info.spin == BulletSpin::Clock  ? spins.clock
-                     : info.spin == BulletSpin::Twin ? spins.twinLead
+        look.angle = info.spin == BulletSpin::Clock  ? clock
+                     : info.spin == BulletSpin::Twin ? twinLead
                                                      : 0.0;
     }
     return looks;
@@ -139,7 +129,8 @@ PassLooks LooksAt(const GameState& state) {
 // Appends the pictures of bullet i to sprites[n...] and returns the new count. The
 // count stays in a register: kept in memory beside the sprites it would be read
 // back after every store.
-int DrawBullet(const GameState& state, int i, const PassLooks& looks, RotaSprite* sprites, int n) {
+int AddBulletSprites(const GameState& state, int i, const PassLooks& looks, RotaSprite* sprites,
+                     int n) {
     const unsigned kind = unsigned(state.bulletKind[i]);
     const KindLook& look = looks.kinds[kind < unsigned(kBulletKinds) ? kind : 0];
     if (look.pictures == 0) return n;
@@ -264,21 +255,14 @@ void UpdateEnemyBullets(GameState& state) {
         if (index.dirty[w] == 0) continue;
         const std::uint64_t lookCloser = MoveBulletWord(state, w, index.dirty[w], kWidestHitRadius);
         int pictures = 0;
-        if (lookCloser == 0) {
-            // Most words: nothing near the craft or at the edge, nothing to test.
-            for (std::uint64_t live = index.live[w]; live != 0; live &= live - 1)
-                pictures =
-                    DrawBullet(state, w * 64 + std::countr_zero(live), looks, sprites, pictures);
-        } else {
-            for (std::uint64_t live = index.live[w]; live != 0; live &= live - 1) {
-                const int bit = std::countr_zero(live);
-                const int i = w * 64 + bit;
-                pictures = DrawBullet(state, i, looks, sprites, pictures);
-                if ((lookCloser >> bit & 1) == 0) continue;
-                TestBullet(state, i);
-                // The test may have freed later slots too, or all of them.
-                live &= index.live[w] | std::uint64_t(1) << bit;
-            }
+        for (std::uint64_t live = index.live[w]; live != 0; live &= live - 1) {
+            const int bit = std::countr_zero(live);
+            const int i = w * 64 + bit;
+            pictures = AddBulletSprites(state, i, looks, sprites, pictures);
+            if ((lookCloser >> bit & 1) == 0) continue;
+            TestBullet(state, i);
+            // The test may have freed later slots too, or all of them.
+            live &= index.live[w] | std::uint64_t(1) << bit;
         }
         if (pictures > 0) DrawRotaGraphFRun(sprites, pictures);
         ZeroFreeSlotsOfWord(index, w, [&](int i) { ZeroBulletFields(state, i); });

@@ -44,9 +44,8 @@ void Record(headless::DrawCall call) {
 // Counts a draw of a loaded image and logs it while recording is on; false for a
 // handle that names no image, which draws nothing. Benchmarks and long runs draw
 // tens of thousands of bullets a frame with recording off, so that path builds no
-// log entry and looks the kit up once.
-bool RecordImage(double x, double y, double scale, double angle, int handle) {
-    HeadlessKit& kit = Kit();
+// log entry; a run of sprites looks the kit up once for all of them.
+bool RecordImage(HeadlessKit& kit, double x, double y, double scale, double angle, int handle) {
     if (handle < 0 || handle >= int(kit.imageSizes.size())) return false;
     ++kit.drawCount;
     if (kit.recordDraws)
@@ -156,37 +155,20 @@ int LoadGraph(const char* path, int) {
 }
 
 int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int, int, int) {
-    return RecordImage(x, y, scale, angle, handle) ? 0 : -1;
+    return RecordImage(Kit(), x, y, scale, angle, handle) ? 0 : -1;
 }
 
 int DrawRotaGraphF(float x, float y, double scale, double angle, int handle, int, int, int) {
-    return RecordImage(x, y, scale, angle, handle) ? 0 : -1;
+    return RecordImage(Kit(), x, y, scale, angle, handle) ? 0 : -1;
 }
 
 int DrawRotaGraphFRun(const RotaSprite* sprites, int count) {
     HeadlessKit& kit = Kit();
-    const int images = int(kit.imageSizes.size());
     int drawn = 0;
-    // One plain loop for both cases: the compiler's vectorised count of the handles
-    // gathers them through the stack and is slower than this.
     for (int k = 0; k < count; ++k) {
         const RotaSprite& sprite = sprites[k];
-        if (sprite.handle < 0 || sprite.handle >= images) continue;
-        ++drawn;
-        if (kit.recordDraws)
-            kit.log.push_back({headless::DrawKind::Image,
-                               sprite.x,
-                               sprite.y,
-                               0,
-                               0,
-                               1.0,
-                               sprite.angle,
-                               sprite.handle,
-                               0,
-                               false,
-                               {}});
+        drawn += RecordImage(kit, sprite.x, sprite.y, 1.0, sprite.angle, sprite.handle);
     }
-    kit.drawCount += (unsigned long long)drawn;
     return drawn;
 }
 
