@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "state/bit_cast.h"
 #include "state/game_state.h"
 #include "state/play_field.h"
 
@@ -24,9 +25,9 @@ constexpr std::uint64_t Bit(int i) { return std::uint64_t(1) << (i % 64); }
 // Whether angle += turn can change the angle's bits. Adding -0.0 never does; adding
 // +0.0 only turns -0.0 into +0.0. A NaN angle is left to the full rule.
 bool AngleMayChange(double angle, double turn) {
-    const std::uint64_t t = std::bit_cast<std::uint64_t>(turn);
+    const std::uint64_t t = BitCast<std::uint64_t>(turn);
     if (t == kMinusZero) return false;
-    if (t == 0) return std::bit_cast<std::uint64_t>(angle) == kMinusZero || angle != angle;
+    if (t == 0) return BitCast<std::uint64_t>(angle) == kMinusZero || angle != angle;
     return true;
 }
 
@@ -39,8 +40,7 @@ bool SpeedMayChange(double accel) { return accel > 0.0 || accel < 0.0; }
 // x += cos(angle) x speed whether they are reused or not.
 void RefreshDirection(GameState& s, int i) {
     const double angle = s.bulletAngle[i];
-    if (std::bit_cast<std::uint64_t>(angle) == std::bit_cast<std::uint64_t>(s.bulletDirAngle[i]))
-        return;
+    if (BitCast<std::uint64_t>(angle) == BitCast<std::uint64_t>(s.bulletDirAngle[i])) return;
     s.bulletDirAngle[i] = angle;
     s.bulletDirCos[i] = std::cos(angle);
     s.bulletDirSin[i] = std::sin(angle);

@@ -15,6 +15,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "state/bit_cast.h"
+
 template <int Capacity>
 struct PoolIndex {
     static constexpr int kWords = (Capacity + 63) / 64;
@@ -34,7 +36,7 @@ constexpr std::uint64_t Bit(int slot) { return std::uint64_t(1) << (slot % 64); 
 
 // Bit for bit, so that a -0.0 left in a slot counts as a value the pass must zero.
 inline bool Held(std::int32_t value) { return value != 0; }
-inline bool Held(double value) { return std::bit_cast<std::uint64_t>(value) != 0; }
+inline bool Held(double value) { return BitCast<std::uint64_t>(value) != 0; }
 
 // The slots of word w that exist: all 64 but in the last word of a pool whose
 // capacity is not a multiple of 64.

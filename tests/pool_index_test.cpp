@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "projectile/bullets.h"
+#include "state/bit_cast.h"
 #include "state/play_field.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/stand_in_images.h"
@@ -21,7 +22,7 @@
 namespace {
 
 bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    return BitCast<std::uint64_t>(a) == BitCast<std::uint64_t>(b);
 }
 
 int ScanForFreeSlot(const std::int32_t* kinds, int capacity) {
