@@ -16,6 +16,7 @@
 #include "projectile/bullets.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void SlowRing(GameState& s, int i) {
 // Type 15: a spiral whose sense follows the stage clock, so every type 15 on
 // screen flips at the same moment.
 void FlippingSpiral(GameState& s, int i) {
-    const double sway = std::sin(SpinAngle(s.stageFrame, 3));
+    const double sway = Sin(SpinAngle(s.stageFrame, 3));
     const double angle = SpinAngle(s.enemyAge[i], sway > 0 ? 8 : -8);
     SpawnEnemyBullet(s, s.enemyX[i], s.enemyY[i], 4, angle, 33);
 }
@@ -145,8 +146,8 @@ void Escort(GameState& s, int i) {
         const double outer = SpinAngle(t, e.outerSpin);
         const double inner = SpinAngle(t, e.innerSpin);
         for (int o = 0; o < 360; o += 30) {
-            const double c = std::cos(DegToRad(o));
-            const double sn = std::sin(DegToRad(o));
+            const double c = Cos(DegToRad(o));
+            const double sn = Sin(DegToRad(o));
             SpawnEnemyBullet(s, x + 40 * c, y + 40 * sn, 3, outer, 21);
             SpawnEnemyBullet(s, x + 20 * c, y + 20 * sn, 3, inner, 21);
         }
@@ -155,7 +156,7 @@ void Escort(GameState& s, int i) {
         FireFanDeg(s, x, y, 31, 12, 0.0, 0, 30, 7);
     if (InTimerWindow(s, 2160, 2970, 3, 0, kEscortCycle)) {
         // The same lower half-circle, swaying 30 degrees either way.
-        const double base = DegToRad(int(30 * std::sin(DegToRad(t)) + 90)) - DegToRad(90);
+        const double base = DegToRad(int(30 * Sin(DegToRad(t)) + 90)) - DegToRad(90);
         FireFanDeg(s, x, y, 31, 12, base, 0, 30, 7);
     }
 

@@ -5,9 +5,10 @@
 #include "projectile/bullets.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
+#include "state/trig.h"
 
 double AimFrom(const GameState& state, double x, double y) {
-    return std::atan2(state.playerY - y, state.playerX - x);
+    return Atan2(state.playerY - y, state.playerX - x);
 }
 
 void FireFanDeg(GameState& state, double x, double y, int kind, double speed, double base,

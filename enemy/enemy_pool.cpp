@@ -11,6 +11,7 @@
 #include "state/game_state.h"
 #include "state/play_field.h"
 #include "state/pool_slots.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ void MoveEnemy(GameState& state, int i) {
     const bool firstPhase = state.enemyAge[i] < state.enemyTurnFrame[i];
     const double speed = firstPhase ? state.enemySpeed1[i] : state.enemySpeed2[i];
     const double angle = firstPhase ? state.enemyAngle1[i] : state.enemyAngle2[i];
-    state.enemyX[i] += std::cos(angle) * speed;
-    state.enemyY[i] += std::sin(angle) * speed;
+    state.enemyX[i] += Cos(angle) * speed;
+    state.enemyY[i] += Sin(angle) * speed;
 }
 
 void DrawEnemy(const GameState& state, int i, const EnemyLook& look) {

@@ -11,6 +11,7 @@
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/pool_slots.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -151,8 +152,8 @@ void DrawBomb(const GameState& state, double x, double y) {
 // but is neither drawn nor tested.
 void StepShot(GameState& state, int i, const LiveEnemies& live) {
     const int kind = state.shotKind[i];
-    state.shotX[i] += std::cos(state.shotAngle[i]) * state.shotSpeed[i];
-    state.shotY[i] += std::sin(state.shotAngle[i]) * state.shotSpeed[i];
+    state.shotX[i] += Cos(state.shotAngle[i]) * state.shotSpeed[i];
+    state.shotY[i] += Sin(state.shotAngle[i]) * state.shotSpeed[i];
     const double x = state.shotX[i];
     const double y = state.shotY[i];
     if (kind == kBombShot) {

@@ -7,6 +7,7 @@
 #include "player/weapons.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void TriggerAmp(GameState& state) {
 
 // The barrier and the amped state pulse between 0.9 and 1.1 every 30 frames.
 double PulseScale(const GameState& state) {
-    return (std::sin(SpinAngle(state.stageFrame, 12)) + 10.0) / 10.0;
+    return (Sin(SpinAngle(state.stageFrame, 12)) + 10.0) / 10.0;
 }
 
 // The 50-pixel gauge frame under the craft.

@@ -4,11 +4,12 @@
 #include <span>
 
 #include "platform/kit.h"
-#include "player/shot_kinds.h"
 #include "player/energy_moves.h"
+#include "player/shot_kinds.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/pool_slots.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void FireWeave(GameState& state) {
     const double speed = kShotKinds[3].speed;
     for (int k = 0; k < kShotsInWeave; ++k) {
         // The frame is reduced first so an endless stage never overflows the product.
-        const double across = 50.0 * std::sin(DegToRad(2 * (state.stageFrame % 360) + 72 * k));
+        const double across = 50.0 * Sin(DegToRad(2 * (state.stageFrame % 360) + 72 * k));
         SpawnShot(state, 3, state.playerX + across, state.playerY, speed, DegToRad(-90));
     }
 }
@@ -106,8 +107,8 @@ void FireStream(GameState& state) {
     const double speed = kShotKinds[4].speed;
     for (const StreamShot& shot : kStreamShots) {
         const double bearing = DegToRad(aim + shot.bearing);
-        SpawnShot(state, 4, state.playerX + shot.distance * std::cos(bearing),
-                  state.playerY + shot.distance * std::sin(bearing), speed,
+        SpawnShot(state, 4, state.playerX + shot.distance * Cos(bearing),
+                  state.playerY + shot.distance * Sin(bearing), speed,
                   DegToRad(aim + shot.heading));
     }
 }
@@ -122,7 +123,7 @@ void FireLockingFan(GameState& state) {
     if (state.stageFrame % 5 != 0) return;
     const double speed = kShotKinds[5].speed;
     for (int j = 0; j <= 340; j += 20) {
-        const double sway = std::sin(DegToRad(state.stageFrame / 5 + j));
+        const double sway = Sin(DegToRad(state.stageFrame / 5 + j));
         const int heading = int(sway * (35 - lock) - 90.0);
         SpawnShot(state, 5, state.playerX, state.playerY, speed, DegToRad(heading));
     }

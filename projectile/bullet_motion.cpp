@@ -11,6 +11,7 @@
 #include "state/bit_cast.h"
 #include "state/game_state.h"
 #include "state/play_field.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ void RefreshDirection(GameState& s, int i) {
     const double angle = s.bulletAngle[i];
     if (BitCast<std::uint64_t>(angle) == BitCast<std::uint64_t>(s.bulletDirAngle[i])) return;
     s.bulletDirAngle[i] = angle;
-    s.bulletDirCos[i] = std::cos(angle);
-    s.bulletDirSin[i] = std::sin(angle);
+    s.bulletDirCos[i] = Cos(angle);
+    s.bulletDirSin[i] = Sin(angle);
 }
 
 // Two bullets' worth of one field. The sweep does the same arithmetic as the move

@@ -6,6 +6,7 @@
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/pool_slots.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ void UpdateEffects(GameState& state) {
         state.effectKind, kEffectCap,
         [&](int i) {
             state.effectLife[i] -= 1;
-            state.effectX[i] += std::cos(state.effectAngle[i]) * state.effectSpeed[i];
-            state.effectY[i] += std::sin(state.effectAngle[i]) * state.effectSpeed[i];
+            state.effectX[i] += Cos(state.effectAngle[i]) * state.effectSpeed[i];
+            state.effectY[i] += Sin(state.effectAngle[i]) * state.effectSpeed[i];
             DrawRotaGraphF(float(state.effectX[i]), float(state.effectY[i]), 1.0, spin,
                            state.images[img::effect01], TRUE);
             // A spark is drawn once more at life 0 and freed once its life runs below it.

@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "state/play_field.h"
 #include "state/pool_slots.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void PullTowardsCraft(GameState& state, int i, double pullRadius) {
     const double dy = state.playerY - state.pickupY[i];
     const double d = std::sqrt(dx * dx + dy * dy);
     if (d >= pullRadius) return;
-    state.pickupAngle[i] = std::atan2(dy, dx);
+    state.pickupAngle[i] = Atan2(dy, dx);
     state.pickupSpeed[i] = kPullSpeed;
     if (d < kCollectRadius) Collect(state, i);
 }
@@ -89,7 +90,7 @@ void SpawnPickupRing(GameState& state, double x, double y, int radius, int count
     double angle = 0.0;
     for (int k = 0; k < count; ++k) {
         angle += step;
-        SpawnPickup(state, x + std::cos(angle) * radius, y + std::sin(angle) * radius, 1);
+        SpawnPickup(state, x + Cos(angle) * radius, y + Sin(angle) * radius, 1);
     }
 }
 
@@ -98,8 +99,8 @@ void UpdatePickups(GameState& state) {
     RunPoolPass(
         state.pickupKind, kPickupCap,
         [&](int i) {
-            state.pickupX[i] += std::cos(state.pickupAngle[i]) * state.pickupSpeed[i];
-            state.pickupY[i] += std::sin(state.pickupAngle[i]) * state.pickupSpeed[i];
+            state.pickupX[i] += Cos(state.pickupAngle[i]) * state.pickupSpeed[i];
+            state.pickupY[i] += Sin(state.pickupAngle[i]) * state.pickupSpeed[i];
             DrawPickup(state, i);
             // A lost craft attracts nothing; its pickups fall on past it.
             if (state.hp > 0) PullTowardsCraft(state, i, pullRadius);

@@ -8,6 +8,7 @@
 #include "screens/menu_keys.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void DrawStageLine(const GameState& state, unsigned color) {
 int PromptY() {
     const auto pass = static_cast<std::int32_t>(static_cast<std::uint32_t>(frameCounter));
     const auto degrees = static_cast<std::int32_t>(static_cast<std::uint32_t>(pass) * 6u);
-    return int(std::sin(DegToRad(degrees)) * 10.0 + 290.0);
+    return int(Sin(DegToRad(degrees)) * 10.0 + 290.0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "projectile/pickups.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ constexpr std::uint64_t kStageBonusFactor = 10;
 constexpr int kHpBetweenBosses = 100000;
 
 void MoveAndDrawBoss(GameState& state) {
-    state.bossX += std::cos(state.bossAngle) * state.bossSpeed;
-    state.bossY += std::sin(state.bossAngle) * state.bossSpeed;
+    state.bossX += Cos(state.bossAngle) * state.bossSpeed;
+    state.bossY += Sin(state.bossAngle) * state.bossSpeed;
     for (const BossLayer& layer : kBossLayers)
         DrawRotaGraphF(float(state.bossX), float(state.bossY), layer.scale,
                        SpinAngle(state.bossTimer, layer.spinDegPerFrame), state.images[layer.image],
@@ -85,7 +86,7 @@ void GlideBossTo(GameState& state, double tx, double ty, int n) {
     const double dx = tx - state.bossX;
     const double dy = ty - state.bossY;
     state.bossSpeed = std::sqrt(dx * dx + dy * dy) / n;
-    state.bossAngle = std::atan2(dy, dx);
+    state.bossAngle = Atan2(dy, dx);
 }
 
 void PlaceBoss(GameState& state, double x, double y, int hp, double speed, double angle) {

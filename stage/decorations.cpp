@@ -6,6 +6,7 @@
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/pool_slots.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ void SpawnDecoration(GameState& state, const DecoSpawn& spawn) {
 }
 
 void StepDecoration(GameState& state, int i) {
-    state.decoX[i] += std::cos(state.decoAngle[i]) * state.decoSpeed[i];
-    state.decoY[i] += std::sin(state.decoAngle[i]) * state.decoSpeed[i];
+    state.decoX[i] += Cos(state.decoAngle[i]) * state.decoSpeed[i];
+    state.decoY[i] += Sin(state.decoAngle[i]) * state.decoSpeed[i];
     const int kind = state.decoKind[i];
     if (kind > 0 && kind < kDecoKindCount) {
         const DecoKindInfo& info = kDecoKinds[kind];

@@ -14,6 +14,7 @@
 #include "stage/stage_scripts.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ constexpr TurningFan kTurningFans[] = {
 
 // A4: two slanted sheets of bullets falling from the top edge, 20 pairs a frame.
 void FireSheets(GameState& state, int t) {
-    const double s = std::sin(SpinAngle(t, 4));
+    const double s = Sin(SpinAngle(t, 4));
     const int slants[2] = {int(10.0 * s + 120.0) % 360, int(10.0 * s + 60.0) % 360};
     for (int k = 0; k < 20; ++k) {
         for (int slant : slants) {
@@ -173,11 +174,11 @@ void ChangeToPhaseB(GameState& state) {
 void FireTangents(GameState& state, int f) {
     for (int o = 0; o < 360; o += 90) {
         const double p = DegToRad(f + o + 22);
-        SpawnEnemyBullet(state, state.bossX + 50.0 * std::cos(p), state.bossY + 50.0 * std::sin(p),
-                         6.0, DegToRad(f + o - 68), 31);
+        SpawnEnemyBullet(state, state.bossX + 50.0 * Cos(p), state.bossY + 50.0 * Sin(p), 6.0,
+                         DegToRad(f + o - 68), 31);
         const double q = DegToRad(o - f + 22);
-        SpawnEnemyBullet(state, state.bossX + 50.0 * std::cos(q), state.bossY + 50.0 * std::sin(q),
-                         6.0, DegToRad(o - f + 112), 31);
+        SpawnEnemyBullet(state, state.bossX + 50.0 * Cos(q), state.bossY + 50.0 * Sin(q), 6.0,
+                         DegToRad(o - f + 112), 31);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "stage/timeline.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ void LanePair(GameState& s, const LaneRun& run) {
 // Two columns of type 11 weaving side to side and bobbing out of step.
 void WeavingPair(GameState& s) {
     const int f = s.stageFrame;
-    const double sway = 30 * std::sin(DegToRad(f));
-    SpawnEnemy(s, 11, 60 + sway, 10 + 10 * std::sin(DegToRad(6 * f)), Straight(7, 90));
-    SpawnEnemy(s, 11, 300 + sway, 10 + 10 * std::sin(DegToRad(6 * f + 180)), Straight(7, 90));
+    const double sway = 30 * Sin(DegToRad(f));
+    SpawnEnemy(s, 11, 60 + sway, 10 + 10 * Sin(DegToRad(6 * f)), Straight(7, 90));
+    SpawnEnemy(s, 11, 300 + sway, 10 + 10 * Sin(DegToRad(6 * f + 180)), Straight(7, 90));
 }
 
 void RunWaves(GameState& s) {
@@ -123,8 +124,7 @@ void OrbitShots(GameState& s, int t) {
     const double aim = BossAim(s);
     for (int c : {7 * t, 7 * t + 180}) {
         const double around = DegToRad(c);
-        SpawnEnemyBullet(s, s.bossX + 40 * std::cos(around), s.bossY + 40 * std::sin(around), 8,
-                         aim, 21);
+        SpawnEnemyBullet(s, s.bossX + 40 * Cos(around), s.bossY + 40 * Sin(around), 8, aim, 21);
     }
     for (double side : {35.0, -35.0})
         for (int i = 0; i < 4; ++i)
@@ -135,10 +135,9 @@ void OrbitShots(GameState& s, int t) {
 void SwingingColumns(GameState& s, int t) {
     for (int j = 0; j < 9; ++j) {
         const double speed = j / 3.0 + 2;
-        SpawnEnemyBullet(s, 170 + GetRand(20) + 180 * std::sin(DegToRad(t)), 0, speed, DegToRad(90),
+        SpawnEnemyBullet(s, 170 + GetRand(20) + 180 * Sin(DegToRad(t)), 0, speed, DegToRad(90), 11);
+        SpawnEnemyBullet(s, 170 + GetRand(20) + 180 * Sin(DegToRad(-t)), 0, speed, DegToRad(90),
                          11);
-        SpawnEnemyBullet(s, 170 + GetRand(20) + 180 * std::sin(DegToRad(-t)), 0, speed,
-                         DegToRad(90), 11);
     }
 }
 
@@ -168,8 +167,8 @@ void CrossingRing(GameState& s) {
     const int r = GetRand(3);
     for (int a = r; a < 360; a += 4) {
         const double at = DegToRad(a);
-        SpawnEnemyBullet(s, s.bossX + 20 * std::cos(at), s.bossY + 20 * std::sin(at), 7.5,
-                         DegToRad(a + 180), 21, 0.0, -0.125, 1);
+        SpawnEnemyBullet(s, s.bossX + 20 * Cos(at), s.bossY + 20 * Sin(at), 7.5, DegToRad(a + 180),
+                         21, 0.0, -0.125, 1);
     }
 }
 

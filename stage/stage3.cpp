@@ -21,6 +21,7 @@
 #include "stage/timeline.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
+#include "state/trig.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr int kMinionCycle = 320;
 
 // An enemy aimed at the craft from its spawn point on the top edge.
 EnemyMotion AimedFromTop(const GameState& s, double x, double speed) {
-    return StraightRad(speed, std::atan2(s.playerY, s.playerX - x));
+    return StraightRad(speed, Atan2(s.playerY, s.playerX - x));
 }
 
 // A type 13 from the left edge on f % 20 == 0 and one from the right on
@@ -193,8 +194,8 @@ void TripleRing(GameState& s, int t) {
     const double middle = SpinAngle(t, -13);
     const double inner = SpinAngle(t, 17);
     for (int o = 0; o < 360; o += 30) {
-        const double c = std::cos(DegToRad(o));
-        const double sn = std::sin(DegToRad(o));
+        const double c = Cos(DegToRad(o));
+        const double sn = Sin(DegToRad(o));
         SpawnEnemyBullet(s, s.bossX + 60 * c, s.bossY + 60 * sn, 4, outer, 21);
         SpawnEnemyBullet(s, s.bossX + 40 * c, s.bossY + 40 * sn, 4, middle, 21);
         SpawnEnemyBullet(s, s.bossX + 20 * c, s.bossY + 20 * sn, 4, inner, 21);

@@ -1,0 +1,12 @@
+// Sine, cosine and arc tangent for everything that reaches the game state. The C
+// libraries of the three targets (glibc, musl under WebAssembly, the Windows runtime)
+// round these differently in the last bit, and one bit changes the game within
+// seconds. These return the correctly rounded result (the exact value to about 100
+// bits, then rounded once), built from +, -, x, / on doubles and integer work alone,
+// so every target, compiler and optimisation level gets the same bits.
+#pragma once
+
+double Sin(double x);
+double Cos(double x);
+// atan2 with the C library's rules for zeros, infinities and NaN.
+double Atan2(double y, double x);
