@@ -7,60 +7,41 @@
 #include <iterator>
 
 #include "platform/kit.h"
+#include "projectile/bullet_kinds.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/play_field.h"
 
 namespace {
 
-// Image, spin family (0 none, 1 clock, 2 twin, 3 heading), hit radius and damage by
-// kind, as the game's table has them.
-struct LiteralKind {
-    int image;
-    int spin;
-    int radius;
-    int damage;
-};
-
-constexpr int kKinds = 34;
-
-const LiteralKind& KindOf(int kind) {
+// The game's own kind table, spread out by kind.
+const BulletInfo& KindOf(int kind) {
+    static const BulletInfo none = {-1, BulletSpin::None, 0, 0};
     static const auto table = [] {
-        std::array<LiteralKind, kKinds> t{};
-        t.fill({-1, 0, 0, 0});
-        const int images[] = {img::bullet01, img::bullet02, img::bullet03,
-                              img::bullet04, img::bullet05, img::bullet06};
-        for (int k = 1; k <= 6; ++k) t[k] = {images[k - 1], 0, 3, 28 + 2 * k};
-        t[11] = {img::bullet11, 1, 2, 30};
-        t[12] = {img::bullet12, 1, 2, 34};
-        t[21] = {img::bullet21, 2, 3, 32};
-        t[22] = {img::bullet22, 2, 3, 36};
-        t[23] = {img::bullet23, 2, 3, 42};
-        t[31] = {img::bullet31, 3, 3, 37};
-        t[32] = {img::bullet32, 3, 3, 45};
-        t[33] = {img::bullet33, 3, 3, 70};
+        std::array<BulletInfo, bullet::kKindEnd> t{};
+        t.fill(none);
+        for (const BulletKindRow& row : bullet::kKindRows) t[row.kind] = row.info;
         return t;
     }();
-    static const LiteralKind none = {-1, 0, 0, 0};
-    return kind > 0 && kind < kKinds ? table[kind] : none;
+    return kind > 0 && kind < bullet::kKindEnd ? table[kind] : none;
 }
 
 // Hands draw(image id, x, y, angle) every picture the pass draws of bullet i.
 template <typename Draw>
-void VisitDraws(const GameState& state, int i, const LiteralKind& info, Draw draw) {
+void VisitDraws(const GameState& state, int i, const BulletInfo& info, Draw draw) {
     const float x = float(state.bulletX[i]);
     const float y = float(state.bulletY[i]);
     const int f = state.stageFrame;
-    if (info.spin == 0) draw(info.image, x, y, 0.0);
-    if (info.spin == 1) draw(info.image, x, y, SpinAngle(f, 3));
-    if (info.spin == 2) {
+    if (info.spin == BulletSpin::None) draw(info.image, x, y, 0.0);
+    if (info.spin == BulletSpin::Clock) draw(info.image, x, y, SpinAngle(f, 3));
+    if (info.spin == BulletSpin::Twin) {
         draw(info.image, x, y, DegToRad((f % 360) * 3 + 45));
         draw(info.image, x, y, SpinAngle(f, 3));
     }
-    if (info.spin == 3) draw(info.image, x, y, state.bulletAngle[i]);
+    if (info.spin == BulletSpin::Heading) draw(info.image, x, y, state.bulletAngle[i]);
 }
 
-void LiteralDraw(const GameState& state, int i, const LiteralKind& info) {
+void LiteralDraw(const GameState& state, int i, const BulletInfo& info) {
     VisitDraws(state, i, info, [&state](int image, float x, float y, double angle) {
         DrawRotaGraphF(x, y, 1.0, angle, state.images[image], TRUE);
     });
@@ -105,10 +86,10 @@ void LiteralUpdateEnemyBullets(GameState& state) {
                 (accel < 0.0 && state.bulletSpeed[i] > limit))
                 state.bulletSpeed[i] += accel;
             state.bulletAngle[i] += state.bulletTurn[i];
-            const LiteralKind& info = KindOf(state.bulletKind[i]);
+            const BulletInfo& info = KindOf(state.bulletKind[i]);
             if (info.image >= 0) {
                 LiteralDraw(state, i, info);
-                LiteralTouch(state, i, info.radius);
+                LiteralTouch(state, i, info.hitRadius);
             }
             if (OutsideField(state.bulletX[i], state.bulletY[i])) state.bulletKind[i] = 0;
         }
@@ -134,7 +115,7 @@ void LiteralClearEnemyBullets(GameState& state) {
 void LiteralDrawEnemyBullets(const GameState& state) {
     for (int i = 0; i < kBulletCap; ++i) {
         if (state.bulletKind[i] == 0) continue;
-        const LiteralKind& info = KindOf(state.bulletKind[i]);
+        const BulletInfo& info = KindOf(state.bulletKind[i]);
         if (info.image >= 0) LiteralDraw(state, i, info);
     }
 }
@@ -142,7 +123,7 @@ void LiteralDrawEnemyBullets(const GameState& state) {
 void ListBulletDraws(const GameState& state, std::vector<BulletDraw>& out) {
     for (int i = 0; i < kBulletCap; ++i) {
         if (state.bulletKind[i] == 0) continue;
-        const LiteralKind& info = KindOf(state.bulletKind[i]);
+        const BulletInfo& info = KindOf(state.bulletKind[i]);
         if (info.image < 0) continue;
         VisitDraws(state, i, info, [&out](int image, float x, float y, double angle) {
             out.push_back({image, x, y, angle});

@@ -1,5 +1,5 @@
-// The enemy bullet pool as it was first written, kept here and only here so the pool
-// benchmarks can time it beside the game's own in one run: a launch scans for the
+// The plain reference bullet pool, kept here and only here so the pool benchmarks
+// can time it beside the game's own in one run: a launch scans for the
 // first free slot from slot 0, the pass walks all 65536 slots and zeroes every free
 // one, a clear writes every field of every slot. It works on the kind and field
 // arrays alone and leaves the game's bookkeeping untouched, so a state it has run on

@@ -1,7 +1,7 @@
 // The enemy bullet pool on its own: the pass over a nearly full pool and over a
 // nearly empty one, a 180-bullet volley into a pool whose first 20000 slots are
 // taken, and the clear of a few hundred bullets. Each is timed twice in the same
-// run, once with the game's pool and once with the pool as first written
+// run, once with the game's pool and once with the plain reference pool
 // (bench/literal_bullets.cpp), on the same states. Draws60000 is the floor under
 // both passes: only the kit calls a pass of the full pool makes.
 #include <initializer_list>

@@ -8,6 +8,7 @@
 #include "bench/bench_game.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "player/craft_types.h"
 #include "tests/support/stand_in_images.h"
 #include "tools/sim/sim_input.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 // Type C reaches stage 4 at about frame 31000 of this run.
 constexpr long long kGameFrames = 40000;
-constexpr int kTypeC = 3;
 
 void BM_WholeGame(benchmark::State& bm) {
     for (auto _ : bm) {
@@ -31,7 +31,7 @@ void BM_WholeGame(benchmark::State& bm) {
         bm.ResumeTiming();
 
         for (long long frame = 1; frame <= kGameFrames; ++frame) {
-            ApplyKeys(AutopilotKeys(*state, kTypeC, frame));
+            ApplyKeys(AutopilotKeys(*state, craft::kTypeC, frame));
             if (currentScene == Play) state->invincible = 2;
             if (!RunScenePass(*state, *timer)) break;
         }

@@ -1,9 +1,9 @@
 #include "enemy/enemy_attacks.h"
 
+#include "enemy/enemy_table.h"
 #include "state/game_state.h"
 
 void RunEnemyAttack(GameState& state, int slot) {
-    const int type = state.enemyType[slot];
-    if (type >= 1 && type <= 11) RunEarlyEnemyAttack(state, slot);
-    else if (type >= 12 && type <= 22) RunLateEnemyAttack(state, slot);
+    const EnemyInfo& info = EnemyInfoOf(state.enemyType[slot]);
+    if (info.attack != nullptr) info.attack(state, slot);
 }

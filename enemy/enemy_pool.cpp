@@ -79,9 +79,5 @@ void InitEnemySlot(GameState& state, int slot) {
 void UpdateEnemies(GameState& state) {
     RunPoolPass(
         state.enemyType, kEnemyCap, [&](int i) { StepEnemy(state, i); },
-        [&](int i) {
-            ZeroSlot(i, state.enemyX, state.enemyY, state.enemySpeed1, state.enemyAngle1,
-                     state.enemySpeed2, state.enemyAngle2, state.enemyTurnFrame, state.enemyAge,
-                     state.enemyHp);
-        });
+        [&](int i) { WithEnemyArrays(state, ZeroFieldsOf(i)); });
 }

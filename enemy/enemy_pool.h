@@ -7,6 +7,6 @@ struct GameState;
 // every enemy spawn.
 void InitEnemySlot(GameState& state, int slot);
 
-// Step 2 of the play frame: moves, draws and runs every live enemy's attack, pays
-// and drops for the defeated, frees those that left the field.
+// In the play frame after the player step: moves, draws and runs every live enemy's
+// attack, pays and drops for the defeated, frees those that left the field.
 void UpdateEnemies(GameState& state);

@@ -1,8 +1,10 @@
-// Per-type constants of the 22 enemy types, one row per type in the manner of a
-// DOOM info table: hit points, size, look and what a defeat leaves behind.
+// Everything about each of the 22 enemy types (enemy/enemy_types.h), one row per
+// type: hit points, size, look, what a defeat leaves behind and its attack step.
 #pragma once
 
-constexpr int kEnemyTypeCount = 22;
+#include "projectile/pickup_kinds.h"
+
+struct GameState;
 
 // The common look: image A spins one way, image B the other, both on the enemy.
 struct EnemyLook {
@@ -13,7 +15,7 @@ struct EnemyLook {
 };
 
 // One entry of a defeat's drops: a single pickup of a kind (risen above the enemy
-// by rise pixels), or a ring of count kind-1 pickups of the given radius.
+// by rise pixels), or a ring of count point pickups of the given radius.
 struct EnemyDrop {
     enum Shape { None, Single, Ring } shape;
     int kind;
@@ -26,7 +28,7 @@ constexpr EnemyDrop DropOne(int kind, int rise = 0) {
     return {EnemyDrop::Single, kind, rise, 0, 0};
 }
 constexpr EnemyDrop DropRing(int count, int radius) {
-    return {EnemyDrop::Ring, 1, 0, count, radius};
+    return {EnemyDrop::Ring, pickup::kPoint, 0, count, radius};
 }
 
 constexpr int kMaxEnemyDrops = 3;
@@ -39,8 +41,10 @@ struct EnemyInfo {
     EnemyDrop drops[kMaxEnemyDrops];  // made in order; unused entries are None
     // Hit points the boss loses when this enemy is destroyed (the stage 3 minions).
     int bossHpCost;
+    // Run by the enemy pass after the move (enemy/enemy_attacks.h); none for no type.
+    void (*attack)(GameState& state, int slot);
 };
 
-// The row of a type 1..22; any other value gets an empty row (0 hit points, no
-// look, no drops).
+// The row of a type; any other value gets an empty row (0 hit points, no
+// look, no drops, no attack).
 const EnemyInfo& EnemyInfoOf(int type);

@@ -7,6 +7,7 @@
 
 #include "enemy/enemy_table.h"
 #include "platform/kit.h"
+#include "player/craft_types.h"
 #include "player/shot_kinds.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
@@ -132,8 +133,9 @@ void ResolveBeam(GameState& state) {
 // horizontal distance counts. The beam reads Shift and Z itself, so letting go of
 // either stops its damage on that very frame.
 void ResolveContact(GameState& state) {
-    if (state.playerType == 1 && state.shield > 0) ResolveLaser(state);
-    if (state.playerType == 4 && CheckHitKey(KEY_INPUT_LSHIFT) && CheckHitKey(KEY_INPUT_Z))
+    if (state.playerType == craft::kTypeA && state.shield > 0) ResolveLaser(state);
+    if (state.playerType == craft::kTypeD && CheckHitKey(KEY_INPUT_LSHIFT) &&
+        CheckHitKey(KEY_INPUT_Z))
         ResolveBeam(state);
 }
 
@@ -179,11 +181,11 @@ void ResolvePlayerAttack(GameState& state, int index, int reach, int damage) {
         ResolveShot(state, index, reach, damage, FindLiveEnemies(state));
 }
 
-// Step 5 of the play frame, after the contact step, so laser and beam damage lands
-// before any shot's.
+// After the contact step in the play frame, so laser and beam damage lands before
+// any shot's.
 void UpdateShots(GameState& state) {
     const LiveEnemies live = FindLiveEnemies(state);
     RunPoolPass(
         state.shotKind, kShotCap, [&](int i) { StepShot(state, i, live); },
-        [&](int i) { ZeroSlot(i, state.shotX, state.shotY, state.shotSpeed, state.shotAngle); });
+        [&](int i) { WithShotArrays(state, ZeroFieldsOf(i)); });
 }

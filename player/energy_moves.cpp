@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/kit.h"
+#include "player/craft_types.h"
 #include "player/shot_kinds.h"
 #include "player/weapons.h"
 #include "state/game_math.h"
@@ -106,6 +107,7 @@ constexpr SpecialInfo kSpecials[] = {
     {TriggerAmp, true, DrawAmped},
 };
 constexpr int kTypeCount = int(sizeof kSpecials / sizeof kSpecials[0]);
+static_assert(kTypeCount == craft::kCount + 1);
 
 const SpecialInfo& SpecialOf(const GameState& state) {
     const int type = state.playerType;

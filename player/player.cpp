@@ -1,6 +1,9 @@
 #include "player/player.h"
 
+#include <iterator>
+
 #include "platform/kit.h"
+#include "player/craft_types.h"
 #include "player/weapons.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
@@ -15,7 +18,8 @@ struct CraftStats {
     double energyPerFrame;  // on top of the half-minute energy gain
 };
 
-// Indexed by playerType; row 0 stands for any type outside 1..4, which cannot move.
+// Indexed by playerType; row 0 stands for any value that is no craft, which cannot
+// move.
 constexpr CraftStats kCraftStats[] = {
     {0.0, 0.0, 12, 0.0},    // unknown
     {5.0, 0.4, 6, 0.0},     // type A
@@ -24,8 +28,7 @@ constexpr CraftStats kCraftStats[] = {
     {6.0, 0.4, 12, 0.0},    // type D
 };
 
-constexpr int kTypeC = 3;
-constexpr int kTypeD = 4;
+static_assert(std::size(kCraftStats) == craft::kCount + 1);
 // Type C keeps its slow-mode latch in the menus' key memory, as a value no menu uses.
 constexpr int kSlowLatch = 5;
 
@@ -54,7 +57,7 @@ constexpr CraftLayer kCraftLayers[] = {
 constexpr CraftLayer kDollLayer = {img::doll, 0.4, false, 14, 0};
 
 const CraftStats& StatsOf(int playerType) {
-    const bool known = playerType >= 1 && playerType <= 4;
+    const bool known = playerType >= craft::kTypeA && playerType <= craft::kTypeD;
     return kCraftStats[known ? playerType : 0];
 }
 
@@ -111,7 +114,8 @@ void DrawLayer(const GameState& state, const CraftLayer& layer, bool slow) {
 void DrawCraft(const GameState& state, bool slow) {
     for (const CraftLayer& layer : kCraftLayers) DrawLayer(state, layer, slow);
     // Drawn before this frame's arming, so a fresh doll shows from the next frame.
-    if (state.playerType == kTypeD && state.dollActive == 1) DrawLayer(state, kDollLayer, slow);
+    if (state.playerType == craft::kTypeD && state.dollActive == 1)
+        DrawLayer(state, kDollLayer, slow);
 }
 
 // Type C aims its stream and locks its slow fan with dollActive; both start from
@@ -137,9 +141,9 @@ void UpdatePlayer(GameState& state) {
     GatherEnergy(state, stats);
     Move(state, stats, slow);
     DrawCraft(state, slow);
-    if (state.playerType == kTypeC) LatchSlowMode(state, slow);
+    if (state.playerType == craft::kTypeC) LatchSlowMode(state, slow);
     // The doll re-arms only at full health; the HUD spends it when hp reaches 0.
-    if (state.playerType == kTypeD && state.hp == 100) state.dollActive = 1;
+    if (state.playerType == craft::kTypeD && state.hp == 100) state.dollActive = 1;
 
     UpdateWeapons(state);
 }

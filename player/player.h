@@ -2,6 +2,6 @@
 
 struct GameState;
 
-// Step 1 of the play frame, only while hp > 0: countdowns, regeneration, energy,
+// First in the play frame, only while hp > 0: countdowns, regeneration, energy,
 // movement, the craft's look, then the weapons (UpdateWeapons).
 void UpdatePlayer(GameState& state);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/kit.h"
+#include "player/craft_types.h"
 #include "player/energy_moves.h"
 #include "player/shot_kinds.h"
 #include "state/game_math.h"
@@ -157,6 +158,7 @@ constexpr TypeGuns kGuns[] = {
     {FireStream, FireLockingFan}, {FireTypeD, DrawBeam},
 };
 constexpr int kTypeCount = int(sizeof kGuns / sizeof kGuns[0]);
+static_assert(kTypeCount == craft::kCount + 1);
 
 void FireShots(GameState& state) {
     const int type = state.playerType;

@@ -19,32 +19,17 @@ namespace {
 // one moves its live bullets one by one.
 constexpr int kWholeWordFrom = 16;
 
-constexpr std::uint64_t kMinusZero = 0x8000000000000000u;
-
 constexpr std::uint64_t Bit(int i) { return std::uint64_t(1) << (i % 64); }
-
-// Whether angle += turn can change the angle's bits. Adding -0.0 never does; adding
-// +0.0 only turns -0.0 into +0.0. A NaN angle is left to the full rule.
-bool AngleMayChange(double angle, double turn) {
-    const std::uint64_t t = BitCast<std::uint64_t>(turn);
-    if (t == kMinusZero) return false;
-    if (t == 0) return BitCast<std::uint64_t>(angle) == kMinusZero || angle != angle;
-    return true;
-}
-
-// Whether the speed rule can change the speed: only with an acceleration of either
-// sign, never with 0 or NaN, whatever the limit.
-bool SpeedMayChange(double accel) { return accel > 0.0 || accel < 0.0; }
 
 // cos and sin of bullet i's angle, worked out again only when the angle is not the
 // one they were worked out for, bit for bit: the move is then exactly
 // x += cos(angle) x speed whether they are reused or not.
 void RefreshDirection(GameState& s, int i) {
     const double angle = s.bulletAngle[i];
-    if (BitCast<std::uint64_t>(angle) == BitCast<std::uint64_t>(s.bulletDirAngle[i])) return;
-    s.bulletDirAngle[i] = angle;
-    s.bulletDirCos[i] = Cos(angle);
-    s.bulletDirSin[i] = Sin(angle);
+    if (BitCast<std::uint64_t>(angle) == BitCast<std::uint64_t>(s.bulletBook.dirAngle[i])) return;
+    s.bulletBook.dirAngle[i] = angle;
+    s.bulletBook.dirCos[i] = Cos(angle);
+    s.bulletBook.dirSin[i] = Sin(angle);
 }
 
 // Two bullets' worth of one field. The sweep does the same arithmetic as the move
@@ -105,8 +90,8 @@ void Step(Real& x, Real& y, Real speed, Real dirCos, Real dirSin) {
 }
 
 std::uint64_t StepOne(GameState& s, int i, double nearSquared) {
-    Step<double>(s.bulletX[i], s.bulletY[i], s.bulletSpeed[i], s.bulletDirCos[i],
-                 s.bulletDirSin[i]);
+    Step<double>(s.bulletX[i], s.bulletY[i], s.bulletSpeed[i], s.bulletBook.dirCos[i],
+                 s.bulletBook.dirSin[i]);
     const bool look =
         NeedsLook<double, bool>(s.bulletX[i], s.bulletY[i], s.playerX, s.playerY, nearSquared);
     return std::uint64_t(look) << (i % 64);
@@ -124,8 +109,8 @@ std::uint64_t StepWhole(GameState& s, int first, double nearSquared) {
         const int i = first + j;
         Lanes x = LoadLanes(s.bulletX + i);
         Lanes y = LoadLanes(s.bulletY + i);
-        Step<Lanes>(x, y, LoadLanes(s.bulletSpeed + i), LoadLanes(s.bulletDirCos + i),
-                    LoadLanes(s.bulletDirSin + i));
+        Step<Lanes>(x, y, LoadLanes(s.bulletSpeed + i), LoadLanes(s.bulletBook.dirCos + i),
+                    LoadLanes(s.bulletBook.dirSin + i));
         StoreLanes(s.bulletX + i, x);
         StoreLanes(s.bulletY + i, y);
         const LaneMask look = NeedsLook<Lanes, LaneMask>(x, y, playerX, playerY, near);
@@ -148,17 +133,6 @@ bool ChangeSpeed(GameState& s, int i) {
 
 }  // namespace
 
-void NoteBulletLaunched(GameState& state, int i) {
-    const int w = i / 64;
-    const std::uint64_t bit = Bit(i);
-    const bool turning = AngleMayChange(state.bulletAngle[i], state.bulletTurn[i]);
-    const bool speeding = SpeedMayChange(state.bulletAccel[i]);
-    state.bulletTurning[w] = turning ? state.bulletTurning[w] | bit : state.bulletTurning[w] & ~bit;
-    state.bulletSpeeding[w] =
-        speeding ? state.bulletSpeeding[w] | bit : state.bulletSpeeding[w] & ~bit;
-    state.bulletUnaimed[w] |= bit;
-}
-
 // Each bullet: the step along its direction at its old speed, then the change of
 // speed, then the turn, as the rule orders them; a bullet's three parts read and
 // write only its own fields, so they may run as three sweeps over the word. Only a
@@ -166,12 +140,12 @@ void NoteBulletLaunched(GameState& state, int i) {
 std::uint64_t MoveBulletWord(GameState& state, int w, std::uint64_t dirty, int reach) {
     const int first = w * 64;
     const double nearSquared = double(reach) * double(reach);
-    const std::uint64_t live = dirty & state.bulletIndex.live[w];
-    const std::uint64_t turning = live & state.bulletTurning[w];
-    for (std::uint64_t bits = live & (turning | state.bulletUnaimed[w]); bits != 0;
+    const std::uint64_t live = dirty & state.bulletBook.index.live[w];
+    const std::uint64_t turning = live & state.bulletBook.turning[w];
+    for (std::uint64_t bits = live & (turning | state.bulletBook.unaimed[w]); bits != 0;
          bits &= bits - 1)
         RefreshDirection(state, first + std::countr_zero(bits));
-    state.bulletUnaimed[w] = 0;
+    state.bulletBook.unaimed[w] = 0;
 
     std::uint64_t attention = 0;
     if (std::popcount(dirty) >= kWholeWordFrom) {
@@ -180,19 +154,13 @@ std::uint64_t MoveBulletWord(GameState& state, int w, std::uint64_t dirty, int r
         for (std::uint64_t bits = live; bits != 0; bits &= bits - 1)
             attention |= StepOne(state, first + std::countr_zero(bits), nearSquared);
     }
-    for (std::uint64_t bits = live & state.bulletSpeeding[w]; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = live & state.bulletBook.speeding[w]; bits != 0; bits &= bits - 1) {
         const int bit = std::countr_zero(bits);
-        if (!ChangeSpeed(state, first + bit)) state.bulletSpeeding[w] &= ~Bit(bit);
+        if (!ChangeSpeed(state, first + bit)) state.bulletBook.speeding[w] &= ~Bit(bit);
     }
     for (std::uint64_t bits = turning; bits != 0; bits &= bits - 1) {
         const int i = first + std::countr_zero(bits);
         state.bulletAngle[i] = state.bulletAngle[i] + state.bulletTurn[i];
     }
     return attention;
-}
-
-void ResetBulletDirection(GameState& state, int i) {
-    state.bulletDirAngle[i] = 0.0;
-    state.bulletDirCos[i] = 1.0;
-    state.bulletDirSin[i] = 0.0;
 }

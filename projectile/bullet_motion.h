@@ -6,11 +6,6 @@
 
 struct GameState;
 
-// After a bullet's fields and kind were written (a spawn, or a test writing by hand):
-// sorts it by the work its flight needs and has its direction worked out by the next
-// pass.
-void NoteBulletLaunched(GameState& state, int i);
-
 // Moves each live bullet of word w by its speed along its angle, then speeds it up
 // or slows it down towards its limit, then turns it: what the pass does to a bullet
 // before drawing it. dirty is the word's dirty bits. Returns, of the live bullets,
@@ -22,6 +17,3 @@ void NoteBulletLaunched(GameState& state, int i);
 // a draw or a hit reads only its own bullet, and a hit that clears the pool zeroes
 // the later bullets, moved or not.
 std::uint64_t MoveBulletWord(GameState& state, int w, std::uint64_t dirty, int reach);
-
-// What zeroing a slot does to its cached direction: back to that of angle 0.
-void ResetBulletDirection(GameState& state, int i);

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "platform/kit.h"
+#include "player/craft_types.h"
+#include "projectile/bullet_kinds.h"
 #include "projectile/bullet_motion.h"
 #include "projectile/effects.h"
 #include "state/game_math.h"
@@ -16,62 +18,22 @@
 
 namespace {
 
-// How a bullet kind is turned on screen. The spinning families take their angle
-// from the stage clock, so every bullet of a kind turns in step.
-enum class BulletSpin {
-    None,     // never rotated
-    Clock,    // (3 x stageFrame) mod 360 degrees
-    Twin,     // drawn twice: 45 degrees ahead of Clock, then at Clock
-    Heading,  // along its own direction of flight
-};
-
-struct BulletInfo {
-    int image;  // -1: no such kind (not drawn, never hits)
-    BulletSpin spin;
-    int hitRadius;  // the whole collision distance: the craft has no size of its own
-    int damage;
-};
-
 constexpr BulletInfo kNoBullet = {-1, BulletSpin::None, 0, 0};
 
-struct BulletKindRow {
-    int kind;
-    BulletInfo info;
-};
-
-// The tens digit is the family: 1-6 plain balls, 11-12 spinning stars, 21-23
-// twin-drawn rings, 31-33 darts that point where they fly.
-constexpr BulletKindRow kBulletRows[] = {
-    {1, {img::bullet01, BulletSpin::None, 3, 30}},
-    {2, {img::bullet02, BulletSpin::None, 3, 32}},
-    {3, {img::bullet03, BulletSpin::None, 3, 34}},
-    {4, {img::bullet04, BulletSpin::None, 3, 36}},
-    {5, {img::bullet05, BulletSpin::None, 3, 38}},
-    {6, {img::bullet06, BulletSpin::None, 3, 40}},
-    {11, {img::bullet11, BulletSpin::Clock, 2, 30}},
-    {12, {img::bullet12, BulletSpin::Clock, 2, 34}},
-    {21, {img::bullet21, BulletSpin::Twin, 3, 32}},
-    {22, {img::bullet22, BulletSpin::Twin, 3, 36}},
-    {23, {img::bullet23, BulletSpin::Twin, 3, 42}},
-    {31, {img::bullet31, BulletSpin::Heading, 3, 37}},
-    {32, {img::bullet32, BulletSpin::Heading, 3, 45}},
-    {33, {img::bullet33, BulletSpin::Heading, 3, 70}},
-};
-
-constexpr int kBulletKinds = 34;
+constexpr int kBulletKinds = bullet::kKindEnd;
 
 // The rows spread out into a table indexed by kind; the gaps are no kind at all.
 constexpr std::array<BulletInfo, kBulletKinds> kBulletInfo = [] {
     std::array<BulletInfo, kBulletKinds> table{};
     table.fill(kNoBullet);
-    for (const BulletKindRow& row : kBulletRows) table[row.kind] = row.info;
+    for (const BulletKindRow& row : bullet::kKindRows) table[row.kind] = row.info;
     return table;
 }();
 
 // The pass looks closer at a bullet this near the craft after its move.
 constexpr int kWidestHitRadius = [] {
     int widest = 0;
-    for (const BulletKindRow& row : kBulletRows)
+    for (const BulletKindRow& row : bullet::kKindRows)
         widest = row.info.hitRadius > widest ? row.info.hitRadius : widest;
     return widest;
 }();
@@ -81,7 +43,6 @@ constexpr int kTwinLeadDeg = 45;
 
 // Type B's barrier covers this much of every hit before it takes the rest.
 constexpr int kBarrierSoak = 5;
-constexpr int kTypeB = 2;
 constexpr int kDamageFlashFrames = 200;
 constexpr int kInvincibleAfterHit = 45;
 
@@ -142,17 +103,9 @@ int AddBulletSprites(const GameState& state, int i, const PassLooks& looks, Rota
     return n;
 }
 
-// What a pass does to a free slot, and a clear to every slot: zeros, and the
-// direction of angle 0, so that the slot is clean.
-void ZeroBulletFields(GameState& state, int i) {
-    ZeroSlot(i, state.bulletX, state.bulletY, state.bulletSpeed, state.bulletAngle,
-             state.bulletTurn, state.bulletAccel, state.bulletSpeedLimit);
-    ResetBulletDirection(state, i);
-}
-
 // The cost of a hit: type B's barrier soaks it first, everyone else pays in hp.
 void TakeDamage(GameState& state, int damage) {
-    if (state.playerType == kTypeB) {
+    if (state.playerType == craft::kTypeB) {
         const int left = state.shield - damage + kBarrierSoak;
         if (left > 0) {
             state.shield = left;
@@ -176,11 +129,6 @@ bool MayTouchCraft(const GameState& state, int i, int radius) {
     return !(dx * dx + dy * dy >= double(radius) * double(radius));
 }
 
-void FreeBullet(GameState& state, int i) {
-    state.bulletKind[i] = 0;
-    NoteFreed(state.bulletIndex, i);
-}
-
 // The hit and the field's edge, for a bullet whose move brought it near the craft
 // or out of the field; the others can meet neither this frame.
 void TestBullet(GameState& state, int i) {
@@ -192,23 +140,6 @@ void TestBullet(GameState& state, int i) {
 }
 
 }  // namespace
-
-int SpawnEnemyBullet(GameState& state, double x, double y, double speed, double angle, int kind,
-                     double turn, double accel, double limit) {
-    const int slot = FindOpenSlot(state.bulletIndex);
-    if (slot < 0) return -1;
-    state.bulletX[slot] = x;
-    state.bulletY[slot] = y;
-    state.bulletSpeed[slot] = speed;
-    state.bulletAngle[slot] = angle;
-    state.bulletTurn[slot] = turn;
-    state.bulletAccel[slot] = accel;
-    state.bulletSpeedLimit[slot] = limit;
-    state.bulletKind[slot] = kind;
-    NoteSpawned(state.bulletIndex, slot, kind);
-    NoteBulletLaunched(state, slot);
-    return slot;
-}
 
 void ResolveBulletHit(GameState& state, int i, int radius, int damage) {
     const double dx = state.bulletX[i] - state.playerX;
@@ -226,18 +157,6 @@ void ResolveBulletHit(GameState& state, int i, int radius, int damage) {
     FreeBullet(state, i);
 }
 
-void ClearEnemyBullets(GameState& state) {
-    // Every field, not just the kinds: a bullet launched before the next pass must
-    // not inherit a turn or an acceleration from the one it replaces. The slots that
-    // are not dirty hold zeros already.
-    for (int w = 0; w < state.bulletIndex.dirtyWordEnd; ++w)
-        ZeroDirtySlotsOfWord(state.bulletIndex, w, [&](int i) {
-            state.bulletKind[i] = 0;
-            ZeroBulletFields(state, i);
-        });
-    NoteAllZeroed(state.bulletIndex);
-}
-
 // Word by word, as the plain pass over all 65536 slots would do it slot by slot: the
 // word's bullets move (MoveBulletWord), then in slot order each is drawn and tested,
 // then the word's free slots are zeroed. Clean words are skipped, the zeroed tail is
@@ -245,7 +164,7 @@ void ClearEnemyBullets(GameState& state) {
 // ends there.
 void UpdateEnemyBullets(GameState& state) {
     const PassLooks looks = LooksAt(state);
-    PoolIndex<kBulletCap>& index = state.bulletIndex;
+    PoolIndex<kBulletCap>& index = state.bulletBook.index;
     // The pictures of one word's bullets, handed to the kit in one call once the word
     // is done: a call a bullet would cost more than moving it. Nothing else draws
     // while the pass runs, so the kit sees the same pictures in the same order.
@@ -265,7 +184,8 @@ void UpdateEnemyBullets(GameState& state) {
             live &= index.live[w] | std::uint64_t(1) << bit;
         }
         if (pictures > 0) DrawRotaGraphFRun(sprites, pictures);
-        ZeroFreeSlotsOfWord(index, w, [&](int i) { ZeroBulletFields(state, i); });
+        ZeroFreeSlotsOfWord(index, w, [&](int i) { ZeroBulletSlot(state, i); });
     }
     TrimDirtyWordEnd(index);
+    DebugCheckBulletPool(state);
 }

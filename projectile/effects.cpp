@@ -52,8 +52,5 @@ void UpdateEffects(GameState& state) {
             // A spark is drawn once more at life 0 and freed once its life runs below it.
             if (state.effectLife[i] < 0) state.effectKind[i] = 0;
         },
-        [&](int i) {
-            ZeroSlot(i, state.effectLife, state.effectX, state.effectY, state.effectSpeed,
-                     state.effectAngle);
-        });
+        [&](int i) { WithEffectArrays(state, ZeroFieldsOf(i)); });
 }

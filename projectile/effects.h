@@ -6,5 +6,5 @@ struct GameState;
 // 24 sparks flying out from (x, y).
 void SpawnBurst(GameState& state, double x, double y);
 
-// Step 3 of the play frame.
+// In the play frame after the enemy pass.
 void UpdateEffects(GameState& state);

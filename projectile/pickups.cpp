@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/kit.h"
+#include "projectile/pickup_kinds.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/play_field.h"
@@ -90,7 +91,7 @@ void SpawnPickupRing(GameState& state, double x, double y, int radius, int count
     double angle = 0.0;
     for (int k = 0; k < count; ++k) {
         angle += step;
-        SpawnPickup(state, x + Cos(angle) * radius, y + Sin(angle) * radius, 1);
+        SpawnPickup(state, x + Cos(angle) * radius, y + Sin(angle) * radius, pickup::kPoint);
     }
 }
 
@@ -106,7 +107,5 @@ void UpdatePickups(GameState& state) {
             if (state.hp > 0) PullTowardsCraft(state, i, pullRadius);
             if (OutsideField(state.pickupX[i], state.pickupY[i])) state.pickupKind[i] = 0;
         },
-        [&](int i) {
-            ZeroSlot(i, state.pickupX, state.pickupY, state.pickupSpeed, state.pickupAngle);
-        });
+        [&](int i) { WithPickupArrays(state, ZeroFieldsOf(i)); });
 }

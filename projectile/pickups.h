@@ -8,5 +8,5 @@ void SpawnPickup(GameState& state, double x, double y, int kind);
 // count kind-1 pickups on a circle around (x, y), the first at one step's angle.
 void SpawnPickupRing(GameState& state, double x, double y, int radius, int count);
 
-// Step 6 of the play frame: fall, pull towards the craft, collect.
+// In the play frame after the shot pass: fall, pull towards the craft, collect.
 void UpdatePickups(GameState& state);

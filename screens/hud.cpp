@@ -2,12 +2,12 @@
 
 #include "app/scene.h"
 #include "platform/kit.h"
+#include "player/craft_types.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 
 namespace {
 
-constexpr int kTypeD = 4;
 // The result screen takes over once the notice has run this long; its first frame
 // is drawn over the notice's last in the same pass of the scene loop.
 constexpr int kGameOverFrames = 150;
@@ -39,7 +39,7 @@ bool ClampVitals(GameState& state) {
 }
 
 void RunLoss(GameState& state) {
-    if (state.playerType == kTypeD && state.dollActive == 1) {
+    if (state.playerType == craft::kTypeD && state.dollActive == 1) {
         state.hp = 1;
         state.dollActive = 0;
         return;

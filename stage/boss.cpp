@@ -6,6 +6,7 @@
 #include "platform/kit.h"
 #include "projectile/bullets.h"
 #include "projectile/effects.h"
+#include "projectile/pickup_kinds.h"
 #include "projectile/pickups.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
@@ -34,8 +35,8 @@ constexpr int kBonusCall = 160;
 constexpr int kLastCall = 180;
 constexpr int kClearInvincibility = 180;
 constexpr double kPickupAboveCraft = 30.0;
-constexpr int kRepairPickup = 2;
 constexpr std::uint64_t kStageBonusFactor = 10;
+constexpr double kEntrySpeed = 1.0;
 // What bossHp holds between a clear and the next arrival.
 constexpr int kHpBetweenBosses = 100000;
 
@@ -56,7 +57,7 @@ void StepClearSequence(GameState& state) {
     state.invincible = kClearInvincibility;
     SpawnBurst(state, state.bossX, state.bossY);
     if (state.clearTimer == kFirstPickupCall || state.clearTimer == kSecondPickupCall)
-        SpawnPickup(state, state.playerX, state.playerY - kPickupAboveCraft, kRepairPickup);
+        SpawnPickup(state, state.playerX, state.playerY - kPickupAboveCraft, pickup::kRepair);
     if (state.clearTimer == kBonusCall) {
         state.score += state.multiplier * kStageBonusFactor;
         return;
@@ -113,3 +114,18 @@ void ChangeBossPhase(GameState& state) {
 }
 
 double BossAim(const GameState& state) { return AimFrom(state, state.bossX, state.bossY); }
+
+bool AdvanceBossEntry(GameState& state, const BossEntry& entry) {
+    const int f = state.stageFrame;
+    if (f < entry.arrival) return false;
+    if (f == entry.arrival) {
+        PlaceBoss(state, entry.x, entry.y, entry.hp, kEntrySpeed, DegToRad(90));
+        if (entry.riseFrames > 0) {
+            SpawnBurst(state, entry.x, entry.y);
+            GlideBossTo(state, entry.x, entry.riseToY, entry.riseFrames);
+        }
+        return false;
+    }
+    if (f == entry.entryStop) StopBoss(state);
+    return true;
+}

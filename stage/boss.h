@@ -4,6 +4,25 @@
 
 struct GameState;
 
+// When and where a stage's boss appears. It enters heading down at 1 pixel a frame
+// until the entry stop; a boss that rises from below appears in a burst and glides
+// up to riseToY over riseFrames (riseFrames 0: no rise).
+struct BossEntry {
+    int arrival;    // stage frame on which the boss appears
+    int entryStop;  // stage frame on which its entry move ends
+    double x;
+    double y;
+    int hp;
+    int riseFrames;
+    double riseToY;
+};
+
+// The boss's part of a stage script, run every frame after the waves: before the
+// arrival frame nothing; on it the boss appears; after it, the entry move stops on
+// the entry-stop frame. Returns true after the arrival frame, never on it: then the
+// script runs its boss patterns and UpdateBoss runs this frame.
+bool AdvanceBossEntry(GameState& state, const BossEntry& entry);
+
 // Last step of UpdateStage in stages 1 to 3, every frame after the arrival frame:
 // moves and draws the living boss, or runs one step of the clear sequence.
 void UpdateBoss(GameState& state);

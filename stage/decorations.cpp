@@ -101,7 +101,7 @@ void StepDecoration(GameState& state, int i) {
 void UpdateDecorations(GameState& state) {
     RunPoolPass(
         state.decoKind, kDecoCap, [&](int i) { StepDecoration(state, i); },
-        [&](int i) { ZeroSlot(i, state.decoX, state.decoY, state.decoSpeed, state.decoAngle); });
+        [&](int i) { WithDecoArrays(state, ZeroFieldsOf(i)); });
 }
 
 void RunDecorationRules(GameState& state) {

@@ -1,4 +1,4 @@
-// Stage 1: waves of types 2 to 6 for 2400 frames, a repair pickup, then the boss.
+// Stage 1: waves of types kThreeWay to kDenseRing for 2400 frames, a repair pickup, then the boss.
 // Runs inside UpdateStage after the stage's decoration rules; f is the stage clock
 // already raised for this frame, T the boss timer before UpdateBoss raises it.
 #include <cmath>
@@ -6,12 +6,16 @@
 
 #include "enemy/bullet_patterns.h"
 #include "enemy/enemy_spawn.h"
+#include "enemy/enemy_types.h"
 #include "platform/kit.h"
+#include "projectile/bullet_kinds.h"
 #include "projectile/bullets.h"
+#include "projectile/pickup_kinds.h"
 #include "projectile/pickups.h"
 #include "stage/boss.h"
 #include "stage/boss_patterns.h"
 #include "stage/stage_scripts.h"
+#include "stage/timeline.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/trig.h"
@@ -19,18 +23,6 @@
 namespace {
 
 // ---- The waves ----------------------------------------------------------------
-
-// A rule's frames: f % period == phase and from <= f <= to.
-struct Frames {
-    int period;
-    int phase;
-    int from;
-    int to;
-};
-constexpr Frames Every(int period, int phase, int from, int to) {
-    return {period, phase, from, to};
-}
-constexpr Frames At(int f) { return {1, 0, f, f}; }
 
 // base, or base + GetRand(spread) when spread is not 0.
 struct Roll {
@@ -54,32 +46,26 @@ struct Wave {
 
 // clang-format off
 constexpr Wave kWaves[] = {
-    // frames                  type  x            y           speed  direction
-    {Every(30,  0,  100,  300), 2,    {90},        {0},        2.0,   {90}},
-    {Every(30, 15,  100,  300), 2,    {160},       {0},        2.0,   {90}},
-    {At(250),                   3,    {360},       {90},       1.5,   {180}}, // right edge
-    {At(300),                   3,    {0},         {120},      1.5,   {0}},   // left edge
-    {Every(30,  0,  300,  600), 2,    {230},       {0},        2.0,   {90}},
-    {Every(30, 15,  300,  600), 2,    {300},       {0},        2.5,   {90}},
-    {At(550),                   3,    {360},       {90},       2.0,   {180}},
-    {At(600),                   3,    {0},         {120},      3.0,   {0}},
-    {Every(20, 15,  650,  900), 4,    {60, 240},   {0},        5.0,   {90}},
-    {Every(20, 15,  950, 1200), 5,    {0},         {60, 60},   5.0,   {0}},
-    {At(1280),                  6,    {60},        {0},        3.0,   {90}},
-    {At(1280),                  6,    {300},       {0},        3.0,   {90}},
-    {Every(20, 10, 1300, 1600), 3,    {60, 240},   {0},        1.5,   {90}},
-    {Every(10,  5, 1600, 2000), 2,    {90, 180},   {0},        3.0,   {75, 30}},
-    {Every(15, 10, 2000, 2400), 4,    {60, 240},   {0},        5.0,   {90}},
+    // frames                  type               x            y           speed  direction
+    {Every(30,  0,  100,  300), enemy::kThreeWay,   {90},        {0},        2.0,   {90}},
+    {Every(30, 15,  100,  300), enemy::kThreeWay,   {160},       {0},        2.0,   {90}},
+    {At(250),                   enemy::kWheel,      {360},       {90},       1.5,   {180}}, // right edge
+    {At(300),                   enemy::kWheel,      {0},         {120},      1.5,   {0}},   // left edge
+    {Every(30,  0,  300,  600), enemy::kThreeWay,   {230},       {0},        2.0,   {90}},
+    {Every(30, 15,  300,  600), enemy::kThreeWay,   {300},       {0},        2.5,   {90}},
+    {At(550),                   enemy::kWheel,      {360},       {90},       2.0,   {180}},
+    {At(600),                   enemy::kWheel,      {0},         {120},      3.0,   {0}},
+    {Every(20, 15,  650,  900), enemy::kRing,       {60, 240},   {0},        5.0,   {90}},
+    {Every(20, 15,  950, 1200), enemy::kSpray,      {0},         {60, 60},   5.0,   {0}},
+    {At(1280),                  enemy::kDenseRing,  {60},        {0},        3.0,   {90}},
+    {At(1280),                  enemy::kDenseRing,  {300},       {0},        3.0,   {90}},
+    {Every(20, 10, 1300, 1600), enemy::kWheel,      {60, 240},   {0},        1.5,   {90}},
+    {Every(10,  5, 1600, 2000), enemy::kThreeWay,   {90, 180},   {0},        3.0,   {75, 30}},
+    {Every(15, 10, 2000, 2400), enemy::kRing,       {60, 240},   {0},        5.0,   {90}},
 };
 // clang-format on
 
 constexpr int kRepairFrame = 2250;
-constexpr int kArrivalFrame = 2400;
-constexpr int kEntryStopFrame = 2500;
-
-bool Due(const Frames& when, int f) {
-    return f % when.period == when.phase && f >= when.from && f <= when.to;
-}
 
 void SpawnWave(GameState& state, const Wave& wave) {
     const int degrees = RollValue(wave.degrees);
@@ -90,7 +76,7 @@ void SpawnWave(GameState& state, const Wave& wave) {
 
 // ---- The boss -----------------------------------------------------------------
 
-constexpr int kBossHp = 150000;
+constexpr BossEntry kBossEntry = {2400, 2500, 180.0, 0.0, 150000, 0, 0.0};
 constexpr int kPhaseBHp = 50000;
 constexpr int kTimeout = 6000;
 constexpr int kTimeoutDrain = 200;
@@ -99,7 +85,7 @@ constexpr int kGlideFrames = 60;
 
 // Left alone too long, the boss floods the field and wears itself down.
 void TimeoutBarrage(GameState& state) {
-    for (double speed : {6.0, 6.5, 7.0, 7.5}) FireBarrageVolley(state, speed, 33);
+    for (double speed : {6.0, 6.5, 7.0, 7.5}) FireBarrageVolley(state, speed, bullet::kComet);
     state.bossHp -= kTimeoutDrain;
 }
 
@@ -121,10 +107,10 @@ struct TurningFan {
     int back;
 };
 constexpr TurningFan kTurningFans[] = {
-    {20.0, 1, 9, 1, -45, 48},
-    {20.0, 3, 9, 1, 135, 48},
-    {-20.0, 2, 8, -1, -45, 42},
-    {-20.0, 4, 8, -1, 135, 42},
+    {20.0, bullet::kRedOrb, 9, 1, -45, 48},
+    {20.0, bullet::kYellowOrb, 9, 1, 135, 48},
+    {-20.0, bullet::kOrangeOrb, 8, -1, -45, 42},
+    {-20.0, bullet::kPinkOrb, 8, -1, 135, 42},
 };
 
 // A4: two slanted sheets of bullets falling from the top edge, 20 pairs a frame.
@@ -135,31 +121,32 @@ void FireSheets(GameState& state, int t) {
         for (int slant : slants) {
             const double speed = 10.0 + 0.5 * GetRand(10);
             const double x = GetRand(360);
-            SpawnEnemyBullet(state, x, 0.0, speed, DegToRad(slant), 5);
+            SpawnEnemyBullet(state, x, 0.0, speed, DegToRad(slant), bullet::kMagentaOrb);
         }
     }
 }
 
 void PhaseA(GameState& state, int t) {
     const int p = t % kPhaseACycle;
-    if (p >= 100 && p <= 400) {
+    if (Within(p, 100, 400)) {
         for (const SideFan& fan : kSideFans) {
             if (t % 12 != fan.remainder) continue;
             const int r = GetRand(10) + fan.shift;
-            FireFanDeg(state, state.bossX, state.bossY, 11, 5.0, BossAim(state), r - 51, 6, 18);
+            FireFanDeg(state, state.bossX, state.bossY, bullet::kDiamond, 5.0, BossAim(state),
+                       r - 51, 6, 18);
         }
     }
-    if (p >= 400 && p <= 950 && t % 5 == 1) {
+    if (Within(p, 400, 950) && t % 5 == 1) {
         for (const TurningFan& fan : kTurningFans) {
             const int first = (fan.sign * t + fan.offset) % 360 - fan.back;
             FireFanDeg(state, state.bossX + fan.dx, state.bossY, fan.kind, 4.0, 0.0, first, 12,
                        fan.count);
         }
     }
-    if (p >= 1000 && p <= 1500) FireSheets(state, t);
-    if (p >= 1500 && p <= 1980 && t % 2 == 0) {
-        FireBarrageVolley(state, 6.0, 31);
-        FireBarrageVolley(state, 6.5, 31);
+    if (Within(p, 1000, 1500)) FireSheets(state, t);
+    if (Within(p, 1500, 1980) && t % 2 == 0) {
+        FireBarrageVolley(state, 6.0, bullet::kNeedle);
+        FireBarrageVolley(state, 6.5, bullet::kNeedle);
     }
 }
 
@@ -175,14 +162,15 @@ void FireTangents(GameState& state, int f) {
     for (int o = 0; o < 360; o += 90) {
         const double p = DegToRad(f + o + 22);
         SpawnEnemyBullet(state, state.bossX + 50.0 * Cos(p), state.bossY + 50.0 * Sin(p), 6.0,
-                         DegToRad(f + o - 68), 31);
+                         DegToRad(f + o - 68), bullet::kNeedle);
         const double q = DegToRad(o - f + 22);
         SpawnEnemyBullet(state, state.bossX + 50.0 * Cos(q), state.bossY + 50.0 * Sin(q), 6.0,
-                         DegToRad(o - f + 112), 31);
+                         DegToRad(o - f + 112), bullet::kNeedle);
     }
 }
 
-// B3's three rings of 60; the turns between them are whole radians.
+// The three aimed rings of 60 of phase B (B3); the turns between them are whole
+// radians.
 struct Ring {
     double speed;
     double turn;
@@ -196,15 +184,14 @@ void PhaseB(GameState& state, int f, int t) {
     const double aim = BossAim(state);
     // A ring of 35 with its gap opposite the craft.
     if (t % 600 <= 300 && t % 30 == 10)
-        FireFanDeg(state, state.bossX, state.bossY, 21, 7.0, aim, -170, 10, 35);
+        FireFanDeg(state, state.bossX, state.bossY, bullet::kSquare, 7.0, aim, -170, 10, 35);
     if (t % 600 >= 300 && t % 60 == 0)
         for (const Ring& ring : kRings)
-            FireFanDeg(state, state.bossX, state.bossY, 11, ring.speed, aim + ring.turn, -177, 6,
-                       60);
+            FireFanDeg(state, state.bossX, state.bossY, bullet::kDiamond, ring.speed,
+                       aim + ring.turn, -177, 6, 60);
 }
 
 void RunBossScript(GameState& state, int f) {
-    if (f == kEntryStopFrame) StopBoss(state);
     const int t = state.bossTimer;
     if (t > kTimeout) TimeoutBarrage(state);
     if (state.bossHp > kPhaseBHp)
@@ -221,12 +208,8 @@ bool RunStage1Script(GameState& state) {
     const int f = state.stageFrame;
     for (const Wave& wave : kWaves)
         if (Due(wave.when, f)) SpawnWave(state, wave);
-    if (f == kRepairFrame) SpawnPickup(state, 180.0, 0.0, 2);
-    if (f < kArrivalFrame) return false;
-    if (f == kArrivalFrame) {
-        PlaceBoss(state, 180.0, 0.0, kBossHp, 1.0, DegToRad(90));
-        return false;
-    }
+    if (f == kRepairFrame) SpawnPickup(state, 180.0, 0.0, pickup::kRepair);
+    if (!AdvanceBossEntry(state, kBossEntry)) return false;
     RunBossScript(state, f);
     return true;
 }

@@ -1,4 +1,4 @@
-// Stage 2: waves of types 7 to 11, two pickups, and from frame 3600 a boss that
+// Stage 2: waves of types kRingAndFans to kCross, two pickups, and from frame 3600 a boss that
 // climbs and dives on a 3000-frame cycle until 70000 hit points, then sits low
 // and fires one ring that quickens as it weakens.
 //
@@ -10,8 +10,11 @@
 
 #include "enemy/bullet_patterns.h"
 #include "enemy/enemy_spawn.h"
+#include "enemy/enemy_types.h"
 #include "platform/kit.h"
+#include "projectile/bullet_kinds.h"
 #include "projectile/bullets.h"
+#include "projectile/pickup_kinds.h"
 #include "projectile/pickups.h"
 #include "stage/boss.h"
 #include "stage/stage_scripts.h"
@@ -22,15 +25,13 @@
 
 namespace {
 
-constexpr int kArrival = 3600;
-constexpr int kEntryStop = 3700;
-constexpr int kBossHp = 200000;
+constexpr BossEntry kBossEntry = {3600, 3700, 180, 0, 200000, 0, 0};
 constexpr int kTimeout = 8000;
 constexpr int kTimeoutDrain = 200;
 constexpr int kPhaseBHp = 70000;
 constexpr int kCycle = 3000;
 
-// Pairs of type 11 down the two outer lanes, faster and denser each stretch; the
+// Pairs of kCross down the two outer lanes, faster and denser each stretch; the
 // last rises from the bottom edge.
 struct LaneRun {
     int from, to, every;
@@ -45,40 +46,43 @@ constexpr LaneRun kLaneRuns[] = {
 };
 
 void LanePair(GameState& s, const LaneRun& run) {
-    if (!Every(s.stageFrame, run.every, 0, run.from, run.to)) return;
-    SpawnEnemy(s, 11, 30, run.y, Straight(run.speed, run.degrees));
-    SpawnEnemy(s, 11, 330, run.y, Straight(run.speed, run.degrees));
+    if (!Due(Every(run.every, 0, run.from, run.to), s.stageFrame)) return;
+    SpawnEnemy(s, enemy::kCross, 30, run.y, Straight(run.speed, run.degrees));
+    SpawnEnemy(s, enemy::kCross, 330, run.y, Straight(run.speed, run.degrees));
 }
 
-// Two columns of type 11 weaving side to side and bobbing out of step.
+// Two columns of kCross weaving side to side and bobbing out of step.
 void WeavingPair(GameState& s) {
     const int f = s.stageFrame;
     const double sway = 30 * Sin(DegToRad(f));
-    SpawnEnemy(s, 11, 60 + sway, 10 + 10 * Sin(DegToRad(6 * f)), Straight(7, 90));
-    SpawnEnemy(s, 11, 300 + sway, 10 + 10 * Sin(DegToRad(6 * f + 180)), Straight(7, 90));
+    SpawnEnemy(s, enemy::kCross, 60 + sway, 10 + 10 * Sin(DegToRad(6 * f)), Straight(7, 90));
+    SpawnEnemy(s, enemy::kCross, 300 + sway, 10 + 10 * Sin(DegToRad(6 * f + 180)), Straight(7, 90));
 }
 
 void RunWaves(GameState& s) {
     const int f = s.stageFrame;
-    if (Every(f, 20, 10, 100, 300)) SpawnEnemy(s, 7, GetRand(360), 0, Straight(4, 90));
-    if (Every(f, 50, 0, 350, 700)) SpawnEnemy(s, 8, 60, 0, Turning(2, 90, 90, 4, 0));
-    if (Every(f, 50, 25, 350, 700)) SpawnEnemy(s, 8, 300, 0, Turning(2, 90, 90, 4, 180));
+    if (Due(Every(20, 10, 100, 300), f))
+        SpawnEnemy(s, enemy::kRingAndFans, GetRand(360), 0, Straight(4, 90));
+    if (Due(Every(50, 0, 350, 700), f))
+        SpawnEnemy(s, enemy::kTwinStream, 60, 0, Turning(2, 90, 90, 4, 0));
+    if (Due(Every(50, 25, 350, 700), f))
+        SpawnEnemy(s, enemy::kTwinStream, 300, 0, Turning(2, 90, 90, 4, 180));
     if (f == 850) {
-        SpawnEnemy(s, 9, 90, 0, Turning(4, 90, 20, 1, 90));
-        SpawnEnemy(s, 9, 270, 0, Turning(4, 90, 20, 1, 90));
+        SpawnEnemy(s, enemy::kTripleStream, 90, 0, Turning(4, 90, 20, 1, 90));
+        SpawnEnemy(s, enemy::kTripleStream, 270, 0, Turning(4, 90, 20, 1, 90));
     }
-    if (Every(f, 10, 0, 1050, 1600))
-        for (int x = 60; x <= 300; x += 60) SpawnEnemy(s, 10, x, 0, Straight(4, 90));
-    if (Every(f, 25, 0, 1650, 2150)) {
+    if (Due(Every(10, 0, 1050, 1600), f))
+        for (int x = 60; x <= 300; x += 60) SpawnEnemy(s, enemy::kBurst, x, 0, Straight(4, 90));
+    if (Due(Every(25, 0, 1650, 2150), f)) {
         for (int y = 0; y <= 320; y += 80) {
-            SpawnEnemy(s, 10, 0, y, Straight(2, 0));
-            SpawnEnemy(s, 10, 360, y + 40, Straight(2, 180));
+            SpawnEnemy(s, enemy::kBurst, 0, y, Straight(2, 0));
+            SpawnEnemy(s, enemy::kBurst, 360, y + 40, Straight(2, 180));
         }
     }
-    if (f == 2200) SpawnPickup(s, 180, 0, 3);
-    if (Every(f, 9, 0, 2200, 2800)) WeavingPair(s);
+    if (f == 2200) SpawnPickup(s, 180, 0, pickup::kFullRepair);
+    if (Due(Every(9, 0, 2200, 2800), f)) WeavingPair(s);
     for (const LaneRun& run : kLaneRuns) LanePair(s, run);
-    if (f == 3200) SpawnPickup(s, 180, 0, 2);
+    if (f == 3200) SpawnPickup(s, 180, 0, pickup::kRepair);
 }
 
 // Rain from the top edge: three columns 120 px apart at a random offset, each
@@ -94,8 +98,10 @@ void RainColumns(GameState& s, int rows, int kind) {
 // opposite ways and slowing to 2.
 void TwinSpirals(GameState& s, int t) {
     for (int o = 0; o < 360; o += 36) {
-        SpawnEnemyBullet(s, s.bossX, s.bossY - 5, 8, DegToRad(o + 17 * t), 22, 0.0, -0.1, 2);
-        SpawnEnemyBullet(s, s.bossX, s.bossY + 5, 8.5, DegToRad(o - 17 * t), 22, 0.0, -0.1, 2);
+        SpawnEnemyBullet(s, s.bossX, s.bossY - 5, 8, DegToRad(o + 17 * t), bullet::kCross, 0.0,
+                         -0.1, 2);
+        SpawnEnemyBullet(s, s.bossX, s.bossY + 5, 8.5, DegToRad(o - 17 * t), bullet::kCross, 0.0,
+                         -0.1, 2);
     }
 }
 
@@ -104,8 +110,8 @@ void CurlingRing(GameState& s, int t, int dx, int turnDeg) {
     const double turn = DegToRad(turnDeg);
     for (int o = 0; o < 360; o += 12) {
         const double angle = DegToRad(o + t);
-        SpawnEnemyBullet(s, s.bossX + dx, s.bossY, 5, angle, 21, turn);
-        SpawnEnemyBullet(s, s.bossX + dx, s.bossY, 5.2, angle, 21, turn);
+        SpawnEnemyBullet(s, s.bossX + dx, s.bossY, 5, angle, bullet::kSquare, turn);
+        SpawnEnemyBullet(s, s.bossX + dx, s.bossY, 5.2, angle, bullet::kSquare, turn);
     }
 }
 
@@ -115,7 +121,7 @@ void ShiftedFans(GameState& s) {
     const double aim = BossAim(s);
     for (double speed : {5.0, 5.1})
         for (int first : {-15, 15, -45})
-            FireFanDeg(s, s.bossX, s.bossY, 1, speed, aim, first + r - 2, 1, 5);
+            FireFanDeg(s, s.bossX, s.bossY, bullet::kRedOrb, speed, aim, first + r - 2, 1, 5);
 }
 
 // A6: two aimed shots from a circle turning around the boss, and two narrow fans
@@ -124,20 +130,23 @@ void OrbitShots(GameState& s, int t) {
     const double aim = BossAim(s);
     for (int c : {7 * t, 7 * t + 180}) {
         const double around = DegToRad(c);
-        SpawnEnemyBullet(s, s.bossX + 40 * Cos(around), s.bossY + 40 * Sin(around), 8, aim, 21);
+        SpawnEnemyBullet(s, s.bossX + 40 * Cos(around), s.bossY + 40 * Sin(around), 8, aim,
+                         bullet::kSquare);
     }
     for (double side : {35.0, -35.0})
         for (int i = 0; i < 4; ++i)
-            SpawnEnemyBullet(s, s.bossX, s.bossY, 6, aim + (side - 4.5 + 3 * i) * kPi / 180.0, 32);
+            SpawnEnemyBullet(s, s.bossX, s.bossY, 6, aim + (side - 4.5 + 3 * i) * kPi / 180.0,
+                             bullet::kDart);
 }
 
 // A7: two columns of falling bullets swinging across the field in opposite senses.
 void SwingingColumns(GameState& s, int t) {
     for (int j = 0; j < 9; ++j) {
         const double speed = j / 3.0 + 2;
-        SpawnEnemyBullet(s, 170 + GetRand(20) + 180 * Sin(DegToRad(t)), 0, speed, DegToRad(90), 11);
+        SpawnEnemyBullet(s, 170 + GetRand(20) + 180 * Sin(DegToRad(t)), 0, speed, DegToRad(90),
+                         bullet::kDiamond);
         SpawnEnemyBullet(s, 170 + GetRand(20) + 180 * Sin(DegToRad(-t)), 0, speed, DegToRad(90),
-                         11);
+                         bullet::kDiamond);
     }
 }
 
@@ -145,7 +154,7 @@ void PhaseA(GameState& s) {
     const int t = s.bossTimer;
     const int p = t % kCycle;
     if (Within(p, 100, 400) && t % 5 == 0) TwinSpirals(s, t);
-    if (Within(p, 450, 800) && t % 4 == 0) RainColumns(s, 6, 11);
+    if (Within(p, 450, 800) && t % 4 == 0) RainColumns(s, 6, bullet::kDiamond);
     if (Within(p, 800, 1200) && t % 20 == 0) CurlingRing(s, t, 40, 1);
     if (Within(p, 800, 1200) && t % 20 == 10) CurlingRing(s, t, -40, -1);
     if (Within(p, 1230, 1870) && t % 4 == 0) ShiftedFans(s);
@@ -168,7 +177,7 @@ void CrossingRing(GameState& s) {
     for (int a = r; a < 360; a += 4) {
         const double at = DegToRad(a);
         SpawnEnemyBullet(s, s.bossX + 20 * Cos(at), s.bossY + 20 * Sin(at), 7.5, DegToRad(a + 180),
-                         21, 0.0, -0.125, 1);
+                         bullet::kSquare, 0.0, -0.125, 1);
     }
 }
 
@@ -183,11 +192,10 @@ void PhaseB(GameState& s) {
 }
 
 void RunBoss(GameState& s) {
-    if (s.stageFrame == kEntryStop) StopBoss(s);
     // The timeout looks at the timer alone, so it keeps raining through a clear
     // sequence that began after it started.
     if (s.bossTimer > kTimeout) {
-        RainColumns(s, 12, 33);
+        RainColumns(s, 12, bullet::kComet);
         s.bossHp -= kTimeoutDrain;
     }
     if (s.bossHp > kPhaseBHp) {
@@ -206,11 +214,7 @@ void RunBoss(GameState& s) {
 
 bool RunStage2Script(GameState& s) {
     RunWaves(s);
-    if (s.stageFrame < kArrival) return false;
-    if (s.stageFrame == kArrival) {
-        PlaceBoss(s, 180, 0, kBossHp, 1, DegToRad(90));
-        return false;
-    }
+    if (!AdvanceBossEntry(s, kBossEntry)) return false;
     RunBoss(s);
     return true;
 }

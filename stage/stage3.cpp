@@ -13,9 +13,10 @@
 
 #include "enemy/bullet_patterns.h"
 #include "enemy/enemy_spawn.h"
+#include "enemy/enemy_types.h"
 #include "platform/kit.h"
+#include "projectile/bullet_kinds.h"
 #include "projectile/bullets.h"
-#include "projectile/effects.h"
 #include "stage/boss.h"
 #include "stage/stage_scripts.h"
 #include "stage/timeline.h"
@@ -25,9 +26,8 @@
 
 namespace {
 
-constexpr int kArrival = 4800;
-constexpr int kEntryStop = 4920;
-constexpr int kBossHp = 250000;
+// It rises from the bottom edge to y = 120.
+constexpr BossEntry kBossEntry = {4800, 4920, 180, 480, 250000, 120, 120};
 constexpr int kPhase2Hp = 160000;
 constexpr int kPhase3Hp = 50000;
 constexpr int kEscortCycle = 3000;
@@ -38,12 +38,14 @@ EnemyMotion AimedFromTop(const GameState& s, double x, double speed) {
     return StraightRad(speed, Atan2(s.playerY, s.playerX - x));
 }
 
-// A type 13 from the left edge on f % 20 == 0 and one from the right on
+// A kAcceleratingStream from the left edge on f % 20 == 0 and one from the right on
 // f % 20 == 10, crossing the field at height y.
 void CrossingDarts(GameState& s, int from, int to, double y, double speed) {
     const int f = s.stageFrame;
-    if (Every(f, 20, 0, from, to)) SpawnEnemy(s, 13, 0, y, Straight(speed, 0));
-    if (Every(f, 20, 10, from, to)) SpawnEnemy(s, 13, 360, y, Straight(speed, 180));
+    if (Due(Every(20, 0, from, to), f))
+        SpawnEnemy(s, enemy::kAcceleratingStream, 0, y, Straight(speed, 0));
+    if (Due(Every(20, 10, from, to), f))
+        SpawnEnemy(s, enemy::kAcceleratingStream, 360, y, Straight(speed, 180));
 }
 
 // Falling enemies at a random x and a random speed; the speed is drawn first.
@@ -54,20 +56,20 @@ struct RandomFall {
     int left, spread;
 };
 constexpr RandomFall kRandomFalls[] = {
-    {55, 0, 12, 1, 30, 300},
-    {70, 10, 13, 2, 30, 300},
-    {65, 30, 17, 1, 60, 240},
+    {55, 0, enemy::kRingAndTwinFans, 1, 30, 300},
+    {70, 10, enemy::kAcceleratingStream, 2, 30, 300},
+    {65, 30, enemy::kClockedFourWay, 1, 60, 240},
 };
 
 void RandomFalls(GameState& s) {
     for (const RandomFall& fall : kRandomFalls) {
-        if (!Every(s.stageFrame, fall.every, fall.phase, 2000, 2600)) continue;
+        if (!Due(Every(fall.every, fall.phase, 2000, 2600), s.stageFrame)) continue;
         const int speed = fall.slowest + GetRand(2);
         SpawnEnemy(s, fall.type, fall.left + GetRand(fall.spread), 0, Straight(speed, 90));
     }
 }
 
-// The four type 15 spiral turrets, each dropping in to y = 116 and staying.
+// The four kFlippingSpiral turrets, each dropping in to y = 116 and staying.
 struct TurretDrop {
     int frame;
     double x;
@@ -76,43 +78,52 @@ constexpr TurretDrop kTurretDrops[] = {{1300, 180}, {1400, 90}, {1500, 270}, {16
 
 void RunWaves(GameState& s) {
     const int f = s.stageFrame;
-    if (f == 100) SpawnEnemy(s, 12, 0, 90, Turning(3, 0, 30, 4, 90));
-    if (Every(f, 20, 0, 100, 200)) SpawnEnemy(s, 2, 270, 0, Straight(3, 90));
-    if (f == 200) SpawnEnemy(s, 6, 90, 0, Straight(6, 90));
-    if (Every(f, 15, 0, 200, 300)) SpawnEnemy(s, 4, 240 + GetRand(60), 0, Straight(4, 90));
+    if (f == 100) SpawnEnemy(s, enemy::kRingAndTwinFans, 0, 90, Turning(3, 0, 30, 4, 90));
+    if (Due(Every(20, 0, 100, 200), f)) SpawnEnemy(s, enemy::kThreeWay, 270, 0, Straight(3, 90));
+    if (f == 200) SpawnEnemy(s, enemy::kDenseRing, 90, 0, Straight(6, 90));
+    if (Due(Every(15, 0, 200, 300), f))
+        SpawnEnemy(s, enemy::kRing, 240 + GetRand(60), 0, Straight(4, 90));
     if (f == 250) {
-        SpawnEnemy(s, 9, 75, 0, Turning(4, 90, 20, -1, 90));
-        SpawnEnemy(s, 6, 90, 0, Straight(9, 30));
+        SpawnEnemy(s, enemy::kTripleStream, 75, 0, Turning(4, 90, 20, -1, 90));
+        SpawnEnemy(s, enemy::kDenseRing, 90, 0, Straight(9, 30));
     }
-    if (Every(f, 40, 0, 300, 400)) SpawnEnemy(s, 5, 100, 0, Straight(2, 90));
-    if (Every(f, 45, 0, 300, 450)) SpawnEnemy(s, 3, 300, 0, Turning(2, 90, 90, 4, 180));
-    if (Every(f, 20, 0, 450, 650)) SpawnEnemy(s, 13, GetRand(360), 0, Straight(8, 90));
-    if (Every(f, 15, 0, 450, 650)) {
-        SpawnEnemy(s, 11, 0, 90, Straight(8, 0));
-        SpawnEnemy(s, 11, 360, 75, Straight(9, 180));
+    if (Due(Every(40, 0, 300, 400), f)) SpawnEnemy(s, enemy::kSpray, 100, 0, Straight(2, 90));
+    if (Due(Every(45, 0, 300, 450), f))
+        SpawnEnemy(s, enemy::kWheel, 300, 0, Turning(2, 90, 90, 4, 180));
+    if (Due(Every(20, 0, 450, 650), f))
+        SpawnEnemy(s, enemy::kAcceleratingStream, GetRand(360), 0, Straight(8, 90));
+    if (Due(Every(15, 0, 450, 650), f)) {
+        SpawnEnemy(s, enemy::kCross, 0, 90, Straight(8, 0));
+        SpawnEnemy(s, enemy::kCross, 360, 75, Straight(9, 180));
     }
-    if (Every(f, 20, 0, 650, 850)) SpawnEnemy(s, 12, 30 + GetRand(300), 0, Straight(4, 90));
-    if (Every(f, 5, 0, 900, 1200)) SpawnEnemy(s, 14, GetRand(360), 480, Straight(8, 270));
+    if (Due(Every(20, 0, 650, 850), f))
+        SpawnEnemy(s, enemy::kRingAndTwinFans, 30 + GetRand(300), 0, Straight(4, 90));
+    if (Due(Every(5, 0, 900, 1200), f))
+        SpawnEnemy(s, enemy::kSlowRing, GetRand(360), 480, Straight(8, 270));
     for (const TurretDrop& drop : kTurretDrops)
-        if (f == drop.frame) SpawnEnemy(s, 15, drop.x, 0, Turning(4, 90, 30, 0, 0));
-    if (f == 1750) SpawnEnemy(s, 16, 180, 0, Turning(2, 90, 50, 0, 0));
-    if (Every(f, 40, 0, 1750, 1900)) SpawnEnemy(s, 17, 0, 90, Straight(4, 0));
-    if (Every(f, 40, 20, 1750, 1900)) SpawnEnemy(s, 17, 360, 90, Straight(4, 180));
+        if (f == drop.frame)
+            SpawnEnemy(s, enemy::kFlippingSpiral, drop.x, 0, Turning(4, 90, 30, 0, 0));
+    if (f == 1750) SpawnEnemy(s, enemy::kHeavySprayer, 180, 0, Turning(2, 90, 50, 0, 0));
+    if (Due(Every(40, 0, 1750, 1900), f))
+        SpawnEnemy(s, enemy::kClockedFourWay, 0, 90, Straight(4, 0));
+    if (Due(Every(40, 20, 1750, 1900), f))
+        SpawnEnemy(s, enemy::kClockedFourWay, 360, 90, Straight(4, 180));
     RandomFalls(s);
-    if (Every(f, 30, 0, 2600, 3000)) {
+    if (Due(Every(30, 0, 2600, 3000), f)) {
         const int x = 30 + GetRand(300);
-        SpawnEnemy(s, 18, x, 0, AimedFromTop(s, x, 8));
+        SpawnEnemy(s, enemy::kBoomerang, x, 0, AimedFromTop(s, x, 8));
     }
     CrossingDarts(s, 3000, 3100, 60, 14);
-    if (Every(f, 45, 0, 3100, 3500)) {
+    if (Due(Every(45, 0, 3100, 3500), f)) {
         const int x = 30 + GetRand(300);
-        SpawnEnemy(s, 18, x, 0, AimedFromTop(s, x, 8));
-        SpawnEnemy(s, 18, 30 + GetRand(300), 0, Straight(8, 90));
+        SpawnEnemy(s, enemy::kBoomerang, x, 0, AimedFromTop(s, x, 8));
+        SpawnEnemy(s, enemy::kBoomerang, 30 + GetRand(300), 0, Straight(8, 90));
     }
     CrossingDarts(s, 3500, 3600, 80, 16);
-    if (Every(f, 20, 0, 3600, 4200)) SpawnEnemy(s, 18, 30 + GetRand(300), 0, Straight(8, 90));
+    if (Due(Every(20, 0, 3600, 4200), f))
+        SpawnEnemy(s, enemy::kBoomerang, 30 + GetRand(300), 0, Straight(8, 90));
     CrossingDarts(s, 4200, 4300, 100, 18);
-    if (f == 4300) SpawnEnemy(s, 19, 180, 0, Turning(2, 90, 50, 0, 0));
+    if (f == 4300) SpawnEnemy(s, enemy::kFourGroupSpray, 180, 0, Turning(2, 90, 50, 0, 0));
 }
 
 // P1: six bullets a frame falling almost straight down the two outer strips.
@@ -124,7 +135,7 @@ void OuterRain(GameState& s) {
         for (int left : {0, 270}) {
             const double angle = DegToRad(GetRand(10) + 85);
             const int x = left + GetRand(90);
-            SpawnEnemyBullet(s, x, y0, c + 5, angle, 21);
+            SpawnEnemyBullet(s, x, y0, c + 5, angle, bullet::kSquare);
         }
     }
 }
@@ -150,23 +161,23 @@ void SpiralArms(GameState& s) {
         for (int arm = 0; arm < w.arms; ++arm) {
             const int o = 3 * arm;
             const double angle = DegToRad(3 * w.sense * (f - w.anchor - o));
-            SpawnEnemyBullet(s, s.bossX, s.bossY, 1, angle, arm + 1, 0.0, 0.1, 8);
+            SpawnEnemyBullet(s, s.bossX, s.bossY, 1, angle, bullet::kRedOrb + arm, 0.0, 0.1, 8);
         }
     }
 }
 
 // P3: three-way fans from the two top corners, aimed at the craft.
 void CornerFans(GameState& s) {
-    FireFanDeg(s, 0, 0, 21, 4, AimFrom(s, 0, 0), -15, 15, 3);
-    FireFanDeg(s, 360, 0, 21, 4, AimFrom(s, 360, 0), -15, 15, 3);
+    FireFanDeg(s, 0, 0, bullet::kSquare, 4, AimFrom(s, 0, 0), -15, 15, 3);
+    FireFanDeg(s, 360, 0, bullet::kSquare, 4, AimFrom(s, 360, 0), -15, 15, 3);
 }
 
 // P4: a fast ring slowing to 2 interleaved with a slow one speeding up to 5.
 void DoubleRing(GameState& s) {
     const int r = GetRand(3);
     for (int a = r; a < 360; a += 4) {
-        SpawnEnemyBullet(s, s.bossX, s.bossY, 5.75, DegToRad(a), 22, 0.0, -0.05, 2);
-        SpawnEnemyBullet(s, s.bossX, s.bossY, 2, DegToRad(a + 2), 22, 0.0, 0.05, 5);
+        SpawnEnemyBullet(s, s.bossX, s.bossY, 5.75, DegToRad(a), bullet::kCross, 0.0, -0.05, 2);
+        SpawnEnemyBullet(s, s.bossX, s.bossY, 2, DegToRad(a + 2), bullet::kCross, 0.0, 0.05, 5);
     }
 }
 
@@ -176,7 +187,7 @@ void Star(GameState& s) {
     const int m = GetRand(60) + 60;
     const double y = s.bossY - 80 + GetRand(160);
     const double x = s.bossX - 80 + GetRand(160);
-    FireFanDeg(s, x, y, 6, 4.5, 0.0, m - 210, 105, 5);
+    FireFanDeg(s, x, y, bullet::kPaleOrb, 4.5, 0.0, m - 210, 105, 5);
 }
 
 void Phase1(GameState& s) {
@@ -196,9 +207,9 @@ void TripleRing(GameState& s, int t) {
     for (int o = 0; o < 360; o += 30) {
         const double c = Cos(DegToRad(o));
         const double sn = Sin(DegToRad(o));
-        SpawnEnemyBullet(s, s.bossX + 60 * c, s.bossY + 60 * sn, 4, outer, 21);
-        SpawnEnemyBullet(s, s.bossX + 40 * c, s.bossY + 40 * sn, 4, middle, 21);
-        SpawnEnemyBullet(s, s.bossX + 20 * c, s.bossY + 20 * sn, 4, inner, 21);
+        SpawnEnemyBullet(s, s.bossX + 60 * c, s.bossY + 60 * sn, 4, outer, bullet::kSquare);
+        SpawnEnemyBullet(s, s.bossX + 40 * c, s.bossY + 40 * sn, 4, middle, bullet::kSquare);
+        SpawnEnemyBullet(s, s.bossX + 20 * c, s.bossY + 20 * sn, 4, inner, bullet::kSquare);
     }
 }
 
@@ -207,23 +218,23 @@ void Phase2(GameState& s) {
         ChangeBossPhase(s);
         // The escorts drift 79.2 px out to either side; from then on they pin
         // themselves beside the boss.
-        SpawnEnemy(s, 20, s.bossX, s.bossY, Turning(0.8, 0, 100, 0, 0));
-        SpawnEnemy(s, 21, s.bossX, s.bossY, Turning(0.8, 180, 100, 0, 0));
+        SpawnEnemy(s, enemy::kEscortRight, s.bossX, s.bossY, Turning(0.8, 0, 100, 0, 0));
+        SpawnEnemy(s, enemy::kEscortLeft, s.bossX, s.bossY, Turning(0.8, 180, 100, 0, 0));
     }
     const int t = s.bossTimer;
     const int p = t % kEscortCycle;
     const double x = s.bossX;
     const double y = s.bossY;
     if (Within(p, 100, 500) && t % 30 == 0)
-        FireFanDeg(s, x, y, 23, 3, 0.0, GetRand(10) - 175, 10, 36);
+        FireFanDeg(s, x, y, bullet::kCog, 3, 0.0, GetRand(10) - 175, 10, 36);
     if (Within(p, 500, 1200) && t % 80 == 0) {
-        FireFanDeg(s, x, y, 12, 3, 0.0, GetRand(20) - 171, 18, 20);
-        FireFanDeg(s, x, y, 12, 2, 0.0, GetRand(20) - 171, 18, 20);
+        FireFanDeg(s, x, y, bullet::kShard, 3, 0.0, GetRand(20) - 171, 18, 20);
+        FireFanDeg(s, x, y, bullet::kShard, 2, 0.0, GetRand(20) - 171, 18, 20);
     }
     if (Within(p, 1280, 1800) && t % 10 == 0) TripleRing(s, t);
     if (Within(p, 2100, 2950) && t % 15 == 0) {
-        FireFanDeg(s, x, y, 11, 3, BossAim(s), -49, 7, 15);
-        FireFanDeg(s, x, y, 33, 2, 0.0, -180, 3, 61);
+        FireFanDeg(s, x, y, bullet::kDiamond, 3, BossAim(s), -49, 7, 15);
+        FireFanDeg(s, x, y, bullet::kComet, 2, 0.0, -180, 3, 61);
     }
 }
 
@@ -233,7 +244,7 @@ void ReleaseMinions(GameState& s, int swerve) {
     for (int a = GetRand(44); a < 360; a += 45) {
         const EnemyMotion motion =
             swerve == 0 ? Straight(1.5, a) : Turning(1.5, a, 60, 1.5, a + swerve);
-        SpawnEnemy(s, 22, s.bossX, s.bossY, motion);
+        SpawnEnemy(s, enemy::kMinion, s.bossX, s.bossY, motion);
     }
 }
 
@@ -253,7 +264,6 @@ void Phase3(GameState& s) {
 }
 
 void RunBoss(GameState& s) {
-    if (s.stageFrame == kEntryStop) StopBoss(s);
     if (s.bossHp > kPhase2Hp)
         Phase1(s);
     else if (s.bossHp > kPhase3Hp)
@@ -266,13 +276,7 @@ void RunBoss(GameState& s) {
 
 bool RunStage3Script(GameState& s) {
     RunWaves(s);
-    if (s.stageFrame < kArrival) return false;
-    if (s.stageFrame == kArrival) {
-        PlaceBoss(s, 180, 480, kBossHp, 1, DegToRad(90));
-        SpawnBurst(s, 180, 480);
-        GlideBossTo(s, 180, 120, 120);
-        return false;
-    }
+    if (!AdvanceBossEntry(s, kBossEntry)) return false;
     RunBoss(s);
     return true;
 }

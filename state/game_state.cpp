@@ -4,17 +4,17 @@
 #include <iterator>
 
 #include "app/image_table.h"
-#include "projectile/bullet_motion.h"
+#include "player/craft_types.h"
 
 GameState* CreateGameState() {
     // Value-initialisation zeroes every header field and every pool array, which is
     // the start-up value of all of them except the four set below.
     GameState* state = new GameState();
     state->menuCursor = 1;
-    state->playerType = 1;
+    state->playerType = craft::kTypeA;
     state->bossHp = 1;
-    // The direction cache of every slot starts as the pair of angle 0.
-    std::fill(std::begin(state->bulletDirCos), std::end(state->bulletDirCos), 1.0);
+    // The direction cache of every bullet slot starts as the pair of angle 0.
+    std::fill(std::begin(state->bulletBook.dirCos), std::end(state->bulletBook.dirCos), 1.0);
     LoadGameImages(*state);
     return state;
 }
@@ -42,25 +42,17 @@ void ResetForNewGame(GameState& state) {
     state.resultTimer = 0;
     state.perfectFlag = 0;
 
-    std::fill(std::begin(state.decoKind), std::end(state.decoKind), 0);
-    std::fill(std::begin(state.enemyType), std::end(state.enemyType), 0);
-    std::fill(std::begin(state.effectKind), std::end(state.effectKind), 0);
-    std::fill(std::begin(state.shotKind), std::end(state.shotKind), 0);
-    std::fill(std::begin(state.pickupKind), std::end(state.pickupKind), 0);
-    std::fill(std::begin(state.bulletKind), std::end(state.bulletKind), 0);
-    NoteAllFreed(state.bulletIndex);
+    // Every object is freed by its kind alone; the passes zero the other fields as
+    // they meet the free slots.
+    const auto freeAll = [](auto& kinds, auto&...) {
+        std::fill(std::begin(kinds), std::end(kinds), 0);
+    };
+    WithShotArrays(state, freeAll);
+    WithEnemyArrays(state, freeAll);
+    WithDecoArrays(state, freeAll);
+    WithPickupArrays(state, freeAll);
+    WithEffectArrays(state, freeAll);
+    FreeAllBullets(state);
 }
 
-void SyncPoolIndexes(GameState& state) {
-    RebuildPoolIndex(state.bulletIndex, state.bulletKind, state.bulletX, state.bulletY,
-                     state.bulletSpeed, state.bulletAngle, state.bulletTurn, state.bulletAccel,
-                     state.bulletSpeedLimit);
-    // The pass moves clean slots along with their busy neighbours and relies on their
-    // direction being that of angle 0, which leaves them zero. A live bullet is taken
-    // as newly launched, whatever was written into it.
-    for (int i = 0; i < kBulletCap; ++i) {
-        if (state.bulletKind[i] != 0) NoteBulletLaunched(state, i);
-        if (state.bulletIndex.dirty[i / 64] >> (i % 64) & 1) continue;
-        ResetBulletDirection(state, i);
-    }
-}
+void SyncPoolIndexes(GameState& state) { SyncBulletPool(state); }

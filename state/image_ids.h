@@ -1,56 +1,68 @@
-// Indices into GameState::images, in load order; each name is its file's base name.
+// Every picture the game loads, in load order: its index in GameState::images and
+// its file, img/<name>.bmp. This list is the one place a picture is named: the ids
+// below, the loader's paths (app/image_table.cpp), the art generator's catalogue
+// (tools/artgen/art.cpp) and the files its build step writes (CMake reads the
+// PICTURE lines of this file) all come from it. The order is the game's: images[0]
+// is the title picture.
 #pragma once
+
+// clang-format off
+#define QUIVALINE_PICTURES(PICTURE) \
+    PICTURE(titlegraphic)  \
+    PICTURE(pausegraphic)  \
+    PICTURE(choosegraphic) \
+    PICTURE(scoreboard)    \
+    PICTURE(playergraphic) \
+    PICTURE(itemcols)      \
+    PICTURE(shield)        \
+    PICTURE(ampedgraphic)  \
+    PICTURE(doll)          \
+    PICTURE(graphic01)     \
+    PICTURE(graphic02)     \
+    PICTURE(graphic03)     \
+    PICTURE(shot01)        \
+    PICTURE(shot02)        \
+    PICTURE(shot03)        \
+    PICTURE(shot04)        \
+    PICTURE(shot05)        \
+    PICTURE(shot06)        \
+    PICTURE(shot07)        \
+    PICTURE(shot08)        \
+    PICTURE(shot09)        \
+    PICTURE(shot10)        \
+    PICTURE(item01)        \
+    PICTURE(item02)        \
+    PICTURE(item03)        \
+    PICTURE(effect01)      \
+    PICTURE(bg01)          \
+    PICTURE(bg02)          \
+    PICTURE(bg03)          \
+    PICTURE(bg04)          \
+    PICTURE(bg05)          \
+    PICTURE(bullet01)      \
+    PICTURE(bullet02)      \
+    PICTURE(bullet03)      \
+    PICTURE(bullet04)      \
+    PICTURE(bullet05)      \
+    PICTURE(bullet06)      \
+    PICTURE(bullet11)      \
+    PICTURE(bullet12)      \
+    PICTURE(bullet21)      \
+    PICTURE(bullet22)      \
+    PICTURE(bullet23)      \
+    PICTURE(bullet31)      \
+    PICTURE(bullet32)      \
+    PICTURE(bullet33)      \
+    PICTURE(mainflame)     \
+    PICTURE(mainflamedmg)  \
+    PICTURE(subflame)
+// clang-format on
 
 namespace img {
 enum ImageId : int {
-    titlegraphic,
-    pausegraphic,
-    choosegraphic,
-    scoreboard,
-    playergraphic,
-    itemcols,
-    shield,
-    ampedgraphic,
-    doll,
-    graphic01,
-    graphic02,
-    graphic03,
-    shot01,
-    shot02,
-    shot03,
-    shot04,
-    shot05,
-    shot06,
-    shot07,
-    shot08,
-    shot09,
-    shot10,
-    item01,
-    item02,
-    item03,
-    effect01,
-    bg01,
-    bg02,
-    bg03,
-    bg04,
-    bg05,
-    bullet01,
-    bullet02,
-    bullet03,
-    bullet04,
-    bullet05,
-    bullet06,
-    bullet11,
-    bullet12,
-    bullet21,
-    bullet22,
-    bullet23,
-    bullet31,
-    bullet32,
-    bullet33,
-    mainflame,
-    mainflamedmg,
-    subflame,
+#define QUIVALINE_PICTURE_ID(name) name,
+    QUIVALINE_PICTURES(QUIVALINE_PICTURE_ID)
+#undef QUIVALINE_PICTURE_ID
     kCount
 };
 }  // namespace img

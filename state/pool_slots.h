@@ -24,9 +24,3 @@ void RunPoolPass(const std::int32_t* kinds, int capacity, Step step, Zero zero) 
         if (kinds[slot] == 0) zero(slot);
     }
 }
-
-// Writes 0 into one slot of every field array given: how a pass cleans a free slot.
-template <typename... Field>
-void ZeroSlot(int slot, Field*... fields) {
-    ((fields[slot] = Field{}), ...);
-}

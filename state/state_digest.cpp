@@ -1,6 +1,5 @@
 #include "state/state_digest.h"
 
-
 #include "state/game_state.h"
 
 namespace {
@@ -54,50 +53,7 @@ std::uint64_t DigestGameState(const GameState& s) {
     d.Field(s.bossSpeed);
     d.Field(s.bossAngle);
 
-    d.Field(s.bulletKind);
-    d.Field(s.bulletX);
-    d.Field(s.bulletY);
-    d.Field(s.bulletSpeed);
-    d.Field(s.bulletAngle);
-    d.Field(s.bulletTurn);
-    d.Field(s.bulletAccel);
-    d.Field(s.bulletSpeedLimit);
-
-    d.Field(s.shotKind);
-    d.Field(s.shotX);
-    d.Field(s.shotY);
-    d.Field(s.shotSpeed);
-    d.Field(s.shotAngle);
-
-    d.Field(s.enemyType);
-    d.Field(s.enemyTurnFrame);
-    d.Field(s.enemyAge);
-    d.Field(s.enemyHp);
-    d.Field(s.enemyX);
-    d.Field(s.enemyY);
-    d.Field(s.enemySpeed1);
-    d.Field(s.enemyAngle1);
-    d.Field(s.enemySpeed2);
-    d.Field(s.enemyAngle2);
-
-    d.Field(s.decoKind);
-    d.Field(s.decoX);
-    d.Field(s.decoY);
-    d.Field(s.decoAngle);
-    d.Field(s.decoSpeed);
-
-    d.Field(s.pickupKind);
-    d.Field(s.pickupX);
-    d.Field(s.pickupY);
-    d.Field(s.pickupSpeed);
-    d.Field(s.pickupAngle);
-
-    d.Field(s.effectKind);
-    d.Field(s.effectLife);
-    d.Field(s.effectX);
-    d.Field(s.effectY);
-    d.Field(s.effectSpeed);
-    d.Field(s.effectAngle);
+    WithEveryPool(s, [&d](const auto&... arrays) { (d.Field(arrays), ...); });
 
     d.Field(s.images);
     return d.value;

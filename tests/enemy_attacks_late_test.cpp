@@ -36,7 +36,7 @@ protected:
 
     int Fire(int type, int age) {
         Place(type, age);
-        RunLateEnemyAttack(s(), 0);
+        RunEnemyAttack(s(), 0);
         return CountBullets(s());
     }
 };
@@ -210,7 +210,7 @@ TEST_F(EscortTest, PinnedBesideTheBossAfter100) {
     for (int type : {20, 21}) {
         Place(type, 100, 190, 130);
         s().bossTimer = 100;
-        RunLateEnemyAttack(s(), 0);
+        RunEnemyAttack(s(), 0);
         EXPECT_EQ(s().enemyX[0], 190) << type;
         EXPECT_EQ(s().enemyY[0], 130) << type;
     }
@@ -218,14 +218,14 @@ TEST_F(EscortTest, PinnedBesideTheBossAfter100) {
     for (int type : {20, 21}) {
         Place(type, 101, 190, 130);
         s().bossTimer = 101;
-        RunLateEnemyAttack(s(), 0);
+        RunEnemyAttack(s(), 0);
         EXPECT_EQ(s().enemyX[0], 180 + side[type - 20]) << type;
         EXPECT_EQ(s().enemyY[0], 120) << type;
     }
     ClearEnemyBullets(s());
     Place(20, 110, 190, 130);
     s().bossTimer = 110;
-    RunLateEnemyAttack(s(), 0);
+    RunEnemyAttack(s(), 0);
     ASSERT_EQ(CountBullets(s()), 3);
     EXPECT_EQ(s().bulletX[0], 260);
     EXPECT_EQ(s().bulletY[0], 120);

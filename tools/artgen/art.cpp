@@ -4,67 +4,126 @@
 #include <fstream>
 #include <system_error>
 
+#include "projectile/bullet_kinds.h"
+#include "state/image_ids.h"
 #include "tools/artgen/pictures.h"
 
 namespace art {
 namespace {
 
-struct Entry {
-    const char* name;
-    Canvas (*draw)();
+// The file names, from the game's one picture list.
+constexpr const char* kPictureNames[] = {
+#define QUIVALINE_PICTURE_NAME(name) #name,
+    QUIVALINE_PICTURES(QUIVALINE_PICTURE_NAME)
+#undef QUIVALINE_PICTURE_NAME
 };
 
-// Order and names must match the game's image table: the game loads by index.
-constexpr Entry kPictures[] = {
-    {"titlegraphic", TitleScreen},
-    {"pausegraphic", PauseScreen},
-    {"choosegraphic", ChooseScreen},
-    {"scoreboard", ResultScreen},
-    {"playergraphic", CraftCore},
-    {"itemcols", CraftWings},
-    {"shield", Barrier},
-    {"ampedgraphic", AmpedAura},
-    {"doll", Doll},
-    {"graphic01", [] { return EnemyDisc(1); }},
-    {"graphic02", [] { return EnemyDisc(2); }},
-    {"graphic03", [] { return EnemyDisc(3); }},
-    {"shot01", [] { return PlayerShot(1); }},
-    {"shot02", [] { return PlayerShot(2); }},
-    {"shot03", [] { return PlayerShot(3); }},
-    {"shot04", [] { return PlayerShot(4); }},
-    {"shot05", [] { return PlayerShot(5); }},
-    {"shot06", [] { return PlayerShot(6); }},
-    {"shot07", [] { return PlayerShot(7); }},
-    {"shot08", [] { return PlayerShot(8); }},
-    {"shot09", [] { return PlayerShot(9); }},
-    {"shot10", [] { return PlayerShot(10); }},
-    {"item01", [] { return Pickup(1); }},
-    {"item02", [] { return Pickup(2); }},
-    {"item03", [] { return Pickup(3); }},
-    {"effect01", Spark},
-    {"bg01", [] { return Decoration(1); }},
-    {"bg02", [] { return Decoration(2); }},
-    {"bg03", [] { return Decoration(3); }},
-    {"bg04", [] { return Decoration(4); }},
-    {"bg05", [] { return Decoration(5); }},
-    {"bullet01", [] { return EnemyBullet(1); }},
-    {"bullet02", [] { return EnemyBullet(2); }},
-    {"bullet03", [] { return EnemyBullet(3); }},
-    {"bullet04", [] { return EnemyBullet(4); }},
-    {"bullet05", [] { return EnemyBullet(5); }},
-    {"bullet06", [] { return EnemyBullet(6); }},
-    {"bullet11", [] { return EnemyBullet(11); }},
-    {"bullet12", [] { return EnemyBullet(12); }},
-    {"bullet21", [] { return EnemyBullet(21); }},
-    {"bullet22", [] { return EnemyBullet(22); }},
-    {"bullet23", [] { return EnemyBullet(23); }},
-    {"bullet31", [] { return EnemyBullet(31); }},
-    {"bullet32", [] { return EnemyBullet(32); }},
-    {"bullet33", [] { return EnemyBullet(33); }},
-    {"mainflame", [] { return FieldFrame(false); }},
-    {"mainflamedmg", [] { return FieldFrame(true); }},
-    {"subflame", PanelFrame},
-};
+// The painter of each picture. A picture added to the list without a case here is a
+// compiler warning (-Wswitch).
+Canvas Paint(img::ImageId id) {
+    using namespace img;
+    switch (id) {
+        case titlegraphic:
+            return TitleScreen();
+        case pausegraphic:
+            return PauseScreen();
+        case choosegraphic:
+            return ChooseScreen();
+        case scoreboard:
+            return ResultScreen();
+        case playergraphic:
+            return CraftCore();
+        case itemcols:
+            return CraftWings();
+        case shield:
+            return Barrier();
+        case ampedgraphic:
+            return AmpedAura();
+        case doll:
+            return Doll();
+        case graphic01:
+            return EnemyDisc(1);
+        case graphic02:
+            return EnemyDisc(2);
+        case graphic03:
+            return EnemyDisc(3);
+        case shot01:
+            return PlayerShot(1);
+        case shot02:
+            return PlayerShot(2);
+        case shot03:
+            return PlayerShot(3);
+        case shot04:
+            return PlayerShot(4);
+        case shot05:
+            return PlayerShot(5);
+        case shot06:
+            return PlayerShot(6);
+        case shot07:
+            return PlayerShot(7);
+        case shot08:
+            return PlayerShot(8);
+        case shot09:
+            return PlayerShot(9);
+        case shot10:
+            return PlayerShot(10);
+        case item01:
+            return Pickup(1);
+        case item02:
+            return Pickup(2);
+        case item03:
+            return Pickup(3);
+        case effect01:
+            return Spark();
+        case bg01:
+            return Decoration(1);
+        case bg02:
+            return Decoration(2);
+        case bg03:
+            return Decoration(3);
+        case bg04:
+            return Decoration(4);
+        case bg05:
+            return Decoration(5);
+        case bullet01:
+            return EnemyBullet(bullet::kRedOrb);
+        case bullet02:
+            return EnemyBullet(bullet::kOrangeOrb);
+        case bullet03:
+            return EnemyBullet(bullet::kYellowOrb);
+        case bullet04:
+            return EnemyBullet(bullet::kPinkOrb);
+        case bullet05:
+            return EnemyBullet(bullet::kMagentaOrb);
+        case bullet06:
+            return EnemyBullet(bullet::kPaleOrb);
+        case bullet11:
+            return EnemyBullet(bullet::kDiamond);
+        case bullet12:
+            return EnemyBullet(bullet::kShard);
+        case bullet21:
+            return EnemyBullet(bullet::kSquare);
+        case bullet22:
+            return EnemyBullet(bullet::kCross);
+        case bullet23:
+            return EnemyBullet(bullet::kCog);
+        case bullet31:
+            return EnemyBullet(bullet::kNeedle);
+        case bullet32:
+            return EnemyBullet(bullet::kDart);
+        case bullet33:
+            return EnemyBullet(bullet::kComet);
+        case mainflame:
+            return FieldFrame(false);
+        case mainflamedmg:
+            return FieldFrame(true);
+        case subflame:
+            return PanelFrame();
+        case kCount:
+            break;
+    }
+    return Canvas(1, 1);
+}
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
     out.push_back(std::uint8_t(v));
@@ -89,14 +148,14 @@ bool MakeFolder(const std::string& dir) {
 
 }  // namespace
 
-int PictureCount() { return int(std::size(kPictures)); }
+int PictureCount() { return img::kCount; }
 
 const char* PictureName(int index) {
-    return index >= 0 && index < PictureCount() ? kPictures[index].name : "";
+    return index >= 0 && index < PictureCount() ? kPictureNames[index] : "";
 }
 
 Canvas DrawPicture(int index) {
-    Canvas canvas = kPictures[index].draw();
+    Canvas canvas = Paint(img::ImageId(index));
     canvas.FadeLightAtEdges(3);
     return canvas;
 }

@@ -1,5 +1,5 @@
-// The generator's catalogue: every picture the game loads, in its load order, and
-// the desktop icons. Output is the same bytes on every run and every machine with
+// The generator's catalogue: every picture the game loads, in its load order (the
+// list in state/image_ids.h), and the desktop icons. Output is the same bytes on every run and every machine with
 // the same compiler: nothing here reads the clock or any outside state.
 #pragma once
 
@@ -12,7 +12,7 @@
 namespace art {
 
 int PictureCount();
-// The file's base name, as the game's image table spells it ("titlegraphic").
+// The file's base name, as the game's picture list spells it ("titlegraphic").
 const char* PictureName(int index);
 Canvas DrawPicture(int index);
 

@@ -8,6 +8,7 @@
 //
 // Every bullet keeps a dark rim around its bright body: it separates overlapping
 // bullets, which the game draws opaquely on top of each other.
+#include "projectile/bullet_kinds.h"
 #include "tools/artgen/pictures.h"
 #include "tools/artgen/shapes.h"
 #include "tools/artgen/style.h"
@@ -140,31 +141,31 @@ Canvas Comet() {
 
 Canvas EnemyBullet(int kind) {
     switch (kind) {
-        case 1:
+        case bullet::kRedOrb:
             return Orb(Rgb{1.0f, 0.18f, 0.12f});
-        case 2:
+        case bullet::kOrangeOrb:
             return Orb(Rgb{1.0f, 0.5f, 0.05f});
-        case 3:
+        case bullet::kYellowOrb:
             return Orb(Rgb{1.0f, 0.85f, 0.1f});
-        case 4:
+        case bullet::kPinkOrb:
             return Orb(Rgb{1.0f, 0.35f, 0.65f});
-        case 5:
+        case bullet::kMagentaOrb:
             return Orb(Rgb{1.0f, 0.2f, 0.9f});
-        case 6:
+        case bullet::kPaleOrb:
             return Orb(Rgb{1.0f, 0.9f, 0.65f});
-        case 11:
+        case bullet::kDiamond:
             return Diamond();
-        case 12:
+        case bullet::kShard:
             return Shard();
-        case 21:
+        case bullet::kSquare:
             return Square();
-        case 22:
+        case bullet::kCross:
             return Cross();
-        case 23:
+        case bullet::kCog:
             return Cog();
-        case 31:
+        case bullet::kNeedle:
             return Needle();
-        case 32:
+        case bullet::kDart:
             return Dart();
         default:
             return Comet();

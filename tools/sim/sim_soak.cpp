@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/kit.h"
+#include "projectile/bullet_pool.h"
 #include "state/game_state.h"
 
 namespace {
@@ -73,8 +74,7 @@ unsigned SoakKeys(const GameState& state, SoakRun& run) {
     return keys;
 }
 
-bool CheckInvariants(const GameState& s, SceneId sceneBefore, SoakRun& watch,
-                     std::string& error) {
+bool CheckInvariants(const GameState& s, SceneId sceneBefore, SoakRun& watch, std::string& error) {
     if (currentScene < Title || currentScene > Result) {
         error = "scene " + std::to_string(int(currentScene)) + " is not a scene";
         return false;
@@ -82,11 +82,11 @@ bool CheckInvariants(const GameState& s, SceneId sceneBefore, SoakRun& watch,
     const struct {
         const char* name;
         std::int32_t value;
-    } counters[] = {{"stageFrame", s.stageFrame},   {"resultTimer", s.resultTimer},
-                    {"clearTimer", s.clearTimer},   {"missCount", s.missCount},
-                    {"invincible", s.invincible},   {"damageFlash", s.damageFlash},
-                    {"bossTimer", s.bossTimer},     {"bossPhase", s.bossPhase},
-                    {"shield", s.shield},           {"hpTrail", s.hpTrail}};
+    } counters[] = {{"stageFrame", s.stageFrame}, {"resultTimer", s.resultTimer},
+                    {"clearTimer", s.clearTimer}, {"missCount", s.missCount},
+                    {"invincible", s.invincible}, {"damageFlash", s.damageFlash},
+                    {"bossTimer", s.bossTimer},   {"bossPhase", s.bossPhase},
+                    {"shield", s.shield},         {"hpTrail", s.hpTrail}};
     for (const auto& counter : counters) {
         if (counter.value < 0) {
             error = std::string(counter.name) + " is " + std::to_string(counter.value);
@@ -114,19 +114,34 @@ bool CheckInvariants(const GameState& s, SceneId sceneBefore, SoakRun& watch,
         }
     }
 
+    // The bullet pool's book agrees with its arrays (projectile/bullet_pool.h).
+    const PoolFault fault = CheckBulletPool(s);
+    if (fault.what != nullptr) {
+        error = "bullet slot " + std::to_string(fault.slot) + ": " + fault.what;
+        return false;
+    }
+
     // A free slot may keep its values for the rest of the pass that freed it, but
     // the next pass over its pool must zero it. So a free slot still holding the very
     // same values after two passes in a row that both ran the play frame is a fault.
     const Pool pools[] = {
-        {"bullet", kBulletCap, s.bulletKind,
+        {"bullet",
+         kBulletCap,
+         s.bulletKind,
          {s.bulletX, s.bulletY, s.bulletSpeed, s.bulletAngle, s.bulletAccel}},
         {"shot", kShotCap, s.shotKind, {s.shotX, s.shotY, s.shotSpeed, s.shotAngle, nullptr}},
-        {"enemy", kEnemyCap, s.enemyType,
+        {"enemy",
+         kEnemyCap,
+         s.enemyType,
          {s.enemyX, s.enemyY, s.enemySpeed1, s.enemySpeed2, s.enemyAngle2}},
         {"decoration", kDecoCap, s.decoKind, {s.decoX, s.decoY, s.decoAngle, s.decoSpeed, nullptr}},
-        {"pickup", kPickupCap, s.pickupKind,
+        {"pickup",
+         kPickupCap,
+         s.pickupKind,
          {s.pickupX, s.pickupY, s.pickupSpeed, s.pickupAngle, nullptr}},
-        {"effect", kEffectCap, s.effectKind,
+        {"effect",
+         kEffectCap,
+         s.effectKind,
          {s.effectX, s.effectY, s.effectSpeed, s.effectAngle, nullptr}},
     };
     const bool ranPlay = sceneBefore == Play;
