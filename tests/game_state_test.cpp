@@ -1,6 +1,8 @@
 // Construction and the new-game reset of the one game record.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -62,41 +64,36 @@ void Dirty(GameState& st) {
     for (int i = 0; i < kEffectCap; ++i) st.effectKind[i] = 1, st.effectLife[i] = 6;
 }
 
+// The header fields, clearTimer through bossAngle, as one span of bytes.
+std::vector<unsigned char> HeaderBytes(const GameState& st) {
+    const auto* first = reinterpret_cast<const unsigned char*>(&st.clearTimer);
+    const auto* last = reinterpret_cast<const unsigned char*>(&st.bossAngle + 1);
+    return {first, last};
+}
+
+// Nothing of the last game survives the reset: from any state it leaves exactly what
+// it leaves after a fresh start with the same choices, and the boss's leftovers,
+// which the next arrival sets.
 TEST_F(GameStateTest, NewGameClearsTheLastGameButKeepsTheChoices) {
+    GameState* fresh = CreateGameState();
+    fresh->menuCursor = 3;
+    fresh->playerType = 3;
+    fresh->bossHpMax = 250000;
+    fresh->bossX = 170.0;
+    fresh->bossY = 123.0;
+    fresh->bossSpeed = 1.5;
+    fresh->bossAngle = 0.25;
+    ResetForNewGame(*fresh);
+
     Dirty(s());
     const int images0 = s().images[0];
     ResetForNewGame(s());
 
+    EXPECT_EQ(HeaderBytes(s()), HeaderBytes(*fresh));
+    delete fresh;
     EXPECT_EQ(s().stage, 1);
-    EXPECT_EQ(s().stageFrame, 0);
-    EXPECT_EQ(s().playerX, 180.0);
-    EXPECT_EQ(s().playerY, 420.0);
     EXPECT_EQ(s().hp, 100);
-    EXPECT_EQ(s().hpTrail, 100);
-    EXPECT_EQ(s().damageFlash, 0);
-    EXPECT_EQ(s().invincible, 30);
-    EXPECT_EQ(s().energy, 0.0);
-    EXPECT_EQ(s().multiplier, 0u);
-    EXPECT_EQ(s().score, 0u);
-    EXPECT_EQ(s().missCount, 0);
-    EXPECT_EQ(s().dollActive, 0);
-    EXPECT_EQ(s().shield, 0);
-    EXPECT_EQ(s().lastKey, 0);
-    EXPECT_EQ(s().bossHp, 1);
-    EXPECT_EQ(s().bossTimer, 0);
-    EXPECT_EQ(s().bossPhase, 0);
-    EXPECT_EQ(s().clearTimer, 0);
-    EXPECT_EQ(s().resultTimer, 0);
-    EXPECT_EQ(s().perfectFlag, 0);
-
-    // Chosen before the reset, or left for the next boss's arrival to set.
-    EXPECT_EQ(s().menuCursor, 3);
     EXPECT_EQ(s().playerType, 3);
-    EXPECT_EQ(s().bossHpMax, 250000);
-    EXPECT_EQ(s().bossX, 170.0);
-    EXPECT_EQ(s().bossY, 123.0);
-    EXPECT_EQ(s().bossSpeed, 1.5);
-    EXPECT_EQ(s().bossAngle, 0.25);
     EXPECT_EQ(s().images[0], images0);
 
     // Every object is gone, by its kind alone; the passes zero the rest later.

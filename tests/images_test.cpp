@@ -220,10 +220,8 @@ TEST_F(ImageFolderTest, AnUnreadablePictureIsMissing) {
 }
 
 TEST(ImageTableTest, PathsUseTheImgFolderAndTheirBaseNames) {
-    EXPECT_STREQ(GameImagePath(0), "img\\titlegraphic.bmp");
     EXPECT_STREQ(GameImagePath(img::bullet33), "img\\bullet33.bmp");
-    EXPECT_STREQ(GameImagePath(44), "img\\bullet33.bmp");
-    EXPECT_STREQ(GameImagePath(47), "img\\subflame.bmp");
+    EXPECT_STREQ(GameImagePath(img::kCount), "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "projectile/bullets.h"
 #include "state/bit_cast.h"
 #include "state/play_field.h"
+#include "state/pool_slots.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/stand_in_images.h"
 
@@ -23,12 +24,6 @@ namespace {
 
 bool SameBits(double a, double b) {
     return BitCast<std::uint64_t>(a) == BitCast<std::uint64_t>(b);
-}
-
-int ScanForFreeSlot(const std::int32_t* kinds, int capacity) {
-    for (int slot = 0; slot < capacity; ++slot)
-        if (kinds[slot] == 0) return slot;
-    return -1;
 }
 
 // A small pool whose last word is only partly there, driven through the index as
@@ -49,7 +44,7 @@ TEST(PoolIndexTest, FindsTheSlotAScanFindsAndPassesZeroAsAFullPassDoes) {
             // A volley, often enough to fill the pool and have launches dropped.
             for (int k = roll(8); k >= 0; --k) {
                 const int slot = FindOpenSlot(index);
-                ASSERT_EQ(slot, ScanForFreeSlot(kinds, kCap)) << round;
+                ASSERT_EQ(slot, FindFreeSlot(kinds, kCap)) << round;
                 if (slot < 0) break;
                 // Now and then a launch of kind 0: it leaves a free slot holding values.
                 const int kind = roll(10) == 0 ? 0 : 1 + roll(30);
@@ -137,7 +132,7 @@ protected:
         const bool minusZero = Roll(6) == 0;
         const int count = 1 + Roll(100);
         for (int k = 0; k < count; ++k) {
-            const int expected = ScanForFreeSlot(s().bulletKind, kBulletCap);
+            const int expected = FindFreeSlot(s().bulletKind, kBulletCap);
             const double angle = minusZero && k % 2 == 0 ? -0.0 : k * 0.1;
             ASSERT_EQ(SpawnEnemyBullet(s(), x, y, 0.5 + Roll(8), angle, kind, turn, accel, 3.0),
                       expected);
@@ -233,6 +228,8 @@ TEST_F(BulletPoolIndexTest, LaunchesPassesHitsClearsAndNewGamesMatchThePlainRule
             SyncPoolIndexes(s());
         }
         if (HasFatalFailure()) return;
+        const PoolFault fault = CheckBulletPool(s());
+        ASSERT_EQ(fault.what, nullptr) << round << ", slot " << fault.slot << ": " << fault.what;
     }
 }
 
@@ -258,6 +255,42 @@ TEST_F(BulletPoolIndexTest, PassDrawsInSlotOrderAtTheMovedPositions) {
     for (const headless::DrawCall& call : headless::DrawLog())
         drawn.push_back({float(call.x), float(call.y)});
     EXPECT_EQ(drawn, expected);
+}
+
+// A hand-written slot the book was not told of is found at that very slot, whichever
+// rule it breaks; and a launch into one stops the program instead of handing out a
+// slot that holds a bullet.
+TEST_F(BulletPoolIndexTest, CheckFindsTheFirstSlotWrittenByHand) {
+    struct Case {
+        const char* name;
+        void (*write)(GameState&);
+        int slot;
+    };
+    const Case cases[] = {
+        {"a kind in a free slot", [](GameState& g) { g.bulletKind[300] = 1; }, 300},
+        {"a value in a clean slot", [](GameState& g) { g.bulletY[5000] = 1.0; }, 5000},
+        {"a turn given to a straight bullet", [](GameState& g) { g.bulletTurn[1] = 0.1; }, 1},
+        {"an acceleration given to a steady bullet",
+         [](GameState& g) { g.bulletAccel[1] = 0.1, g.bulletSpeedLimit[1] = 9.0; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearEnemyBullets(s());
+        for (int k = 0; k < 3; ++k) SpawnEnemyBullet(s(), 100.0, 100.0, 1.0, 0.5, 1);
+        s().invincible = 5;
+        UpdateEnemyBullets(s());
+        ASSERT_EQ(CheckBulletPool(s()).what, nullptr);
+        c.write(s());
+        EXPECT_EQ(CheckBulletPool(s()).slot, c.slot);
+        SyncPoolIndexes(s());
+        EXPECT_EQ(CheckBulletPool(s()).what, nullptr);
+    }
+}
+
+TEST_F(BulletPoolIndexTest, LaunchIntoASlotWrittenByHandStops) {
+    ClearEnemyBullets(s());
+    s().bulletKind[0] = 1;
+    EXPECT_DEATH(SpawnEnemyBullet(s(), 100.0, 100.0, 1.0, 0.5, 1), "SyncBulletPool");
 }
 
 }  // namespace
