@@ -5,6 +5,14 @@
 
 namespace {
 
+// The frame wait ends this long after the last one ended: at most 62.5 passes a
+// second, whatever the display's refresh.
+constexpr std::int32_t kFrameMs = 16;
+// The wait sleeps until this much is left and spins on the clock for the rest:
+// a sleep may overrun by about this much on a busy desktop, and with less left
+// to the spin the frame would end late and the frame rate drop.
+constexpr std::int32_t kSpinMs = 2;
+
 // The kit's clock wraps from 2^31 - 1 to 0; differences taken modulo 2^31 stay
 // right across the wrap.
 std::int32_t ClockSince(std::int32_t now, std::int32_t then) {
@@ -32,7 +40,12 @@ void EndFrame(FrameTimer& timer) {
 
     timer.lastFrameStart = GetNowCount();
     ScreenFlip();
-    while (ClockSince(GetNowCount(), timer.lastFlip) < 16) {
+    // Only a clock reading ends the wait, never the sleep, so it still ends at
+    // least kFrameMs after the last one, also across the clock's wrap.
+    for (;;) {
+        const std::int32_t left = kFrameMs - ClockSince(GetNowCount(), timer.lastFlip);
+        if (left <= 0) break;
+        if (left > kSpinMs) SleepMilliseconds(left - kSpinMs);
     }
     timer.lastFlip = GetNowCount();
     ClearDrawScreen(nullptr);

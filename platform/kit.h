@@ -44,6 +44,10 @@ int ClearDrawScreen(const void* rect = nullptr);
 
 // Milliseconds as a non-negative 31-bit count that wraps from 2147483647 to 0.
 int GetNowCount();
+// Not one of the kit's own operations: hands the processor back for about ms
+// milliseconds (not at all for ms <= 0), so the frame wait need not spin. A real
+// clock may move on by a little more than ms; the headless one moves by exactly ms.
+int SleepMilliseconds(int ms);
 // 1 while the key is held, 0 otherwise; level-triggered.
 int CheckHitKey(int keyCode);
 // Uniform over 0..n inclusive, from the kit's one seeded stream.

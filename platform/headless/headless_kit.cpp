@@ -129,6 +129,14 @@ int GetNowCount() {
     return now;
 }
 
+// Sleeping is only time passing on the scripted clock, so a test's frame waits
+// end exactly where the clock says and take no real time.
+int SleepMilliseconds(int ms) {
+    HeadlessKit& kit = Kit();
+    if (ms > 0) kit.clock = int((unsigned(kit.clock) + unsigned(ms)) & 0x7FFFFFFFu);
+    return 0;
+}
+
 int CheckHitKey(int keyCode) {
     return keyCode >= 0 && keyCode < kKeyCodes && Kit().keys[keyCode] ? 1 : 0;
 }

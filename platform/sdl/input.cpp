@@ -1,5 +1,6 @@
 // Keys, the clock, random numbers and colours: the small reads the game makes
-// every frame. None of them allocates or blocks.
+// every frame, and the sleep of the frame wait. None of them allocates, and only
+// the sleep blocks.
 #include "platform/common/random.h"
 #include "platform/kit.h"
 #include "platform/sdl/sdl_backend.h"
@@ -20,13 +21,41 @@ constexpr KeyBinding kKeyBindings[] = {
     {KEY_INPUT_RIGHT, SDL_SCANCODE_RIGHT},   {KEY_INPUT_DOWN, SDL_SCANCODE_DOWN},
 };
 
+constexpr int kKeyCodes = 256;
+
+// Keys that read as held for the rest of this pass whatever the keyboard says
+// now, by KEY_INPUT code; cleared at the start of every ProcessMessage.
+bool* HeldThisPass() {
+    static bool held[kKeyCodes] = {};
+    return held;
+}
+
 }  // namespace
+
+namespace sdlkit {
+
+void StartKeyPass() {
+    for (int k = 0; k < kKeyCodes; ++k) HeldThisPass()[k] = false;
+}
+
+void HoldForThisPass(int keyCode) {
+    if (keyCode >= 0 && keyCode < kKeyCodes) HeldThisPass()[keyCode] = true;
+}
+
+void NoteKeyDown(const SDL_KeyboardEvent& key) {
+    for (const KeyBinding& binding : kKeyBindings) {
+        if (binding.scancode == key.keysym.scancode) HoldForThisPass(binding.keyCode);
+    }
+}
+
+}  // namespace sdlkit
 
 // Reads the state as of the last ProcessMessage; SDL updates it only while
 // pumping events, so all reads within one frame agree. A gamepad button held
 // for the key counts the same as the key, so menus and play need nothing new.
 int CheckHitKey(int keyCode) {
     if (sdlkit::GamepadHolds(keyCode)) return 1;
+    if (keyCode >= 0 && keyCode < kKeyCodes && HeldThisPass()[keyCode]) return 1;
     for (const KeyBinding& binding : kKeyBindings) {
         if (binding.keyCode != keyCode) continue;
         const Uint8* keys = SDL_GetKeyboardState(nullptr);
@@ -38,6 +67,11 @@ int CheckHitKey(int keyCode) {
 // The game only subtracts two readings modulo 2^31, so dropping the top bits of
 // SDL's 64-bit count is harmless.
 int GetNowCount() { return int(SDL_GetTicks64() & 0x7FFFFFFFu); }
+
+int SleepMilliseconds(int ms) {
+    if (ms > 0) SDL_Delay(Uint32(ms));
+    return 0;
+}
 
 int GetRand(int n) { return kit::NextRandom(n); }
 

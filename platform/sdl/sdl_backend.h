@@ -80,6 +80,18 @@ void PushTextCell(const Region& glyph, int x, int y, unsigned color);
 void LoadGlyphs();
 void ForgetGlyphs();
 
+// --- input.cpp ---
+
+// Called by ProcessMessage before it handles the events of a pass: forgets what
+// HoldForThisPass and NoteKeyDown held for the last pass.
+void StartKeyPass();
+// The key reads as held until the next ProcessMessage, also if it is not: a
+// window that loses focus during play holds Escape, so the game pauses.
+void HoldForThisPass(int keyCode);
+// A key pressed since the last pass counts as held for this pass even when it
+// was released again before the pump, so a tap shorter than a frame is seen.
+void NoteKeyDown(const SDL_KeyboardEvent& key);
+
 // --- gamepad.cpp ---
 
 // Starts SDL's game-controller layer (DxLib_Init); pads already plugged in then

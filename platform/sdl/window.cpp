@@ -24,6 +24,10 @@ constexpr int kMinimumHeight = kScreenHeight / 2;
 // fractional scale would. Otherwise a 1366x768 screen would show the game at
 // 640x480 in a sea of black, where bilinear scaling gives 1024x768.
 constexpr double kWholeMultipleShare = 0.75;
+// A window nobody sees is not presented; its flips are held this far apart
+// instead, a 60 Hz retrace rounded up to the clock's whole milliseconds, so
+// the game's 16 ms frame wait behind it has nothing left to spin through.
+constexpr Uint64 kUnseenFlipMs = 17;
 
 struct WindowState {
     SDL_Window* window = nullptr;
@@ -36,6 +40,7 @@ struct WindowState {
     bool logToFile = false;
     bool alwaysRun = false;
     int drawScreen = DX_SCREEN_BACK;
+    Uint64 lastFlip = 0;  // SDL_GetTicks64 when the last ScreenFlip returned
     char title[128] = "Quivaline";
     char lastError[256] = "";
 };
@@ -112,6 +117,18 @@ void ShowFrame(const WindowState& state) {
     SDL_SetTextureScaleMode(state.frame,
                             placement.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(state.renderer, state.frame, nullptr, &placement.rect);
+}
+
+// Minimised or hidden: a present would show nothing, and may return at once
+// with no retrace to wait for, or block until the window is shown again.
+bool Unseen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+// A player who turns to another window, or minimises this one, mid-stage is
+// not there to dodge: the game pauses as if Escape were pressed.
+bool LeavesThePlayer(const SDL_WindowEvent& window) {
+    return window.event == SDL_WINDOWEVENT_FOCUS_LOST || window.event == SDL_WINDOWEVENT_MINIMIZED;
 }
 
 // Keys the window itself answers, never seen by the game: F11 and Alt+Enter
@@ -264,6 +281,7 @@ int SetDrawScreen(int screen) {
 int ProcessMessage() {
     WindowState& state = Window();
     if (state.window == nullptr) return -1;
+    sdlkit::StartKeyPass();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -272,9 +290,11 @@ int ProcessMessage() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) state.closed = true;
+                if (LeavesThePlayer(event.window)) sdlkit::HoldForThisPass(KEY_INPUT_ESCAPE);
                 break;
             case SDL_KEYDOWN:
                 if (TogglesFullscreen(event.key)) ToggleFullscreen(state.window);
+                sdlkit::NoteKeyDown(event.key);
                 break;
             default:
                 sdlkit::HandleGamepadEvent(event);
@@ -288,10 +308,18 @@ int ProcessMessage() {
 int ScreenFlip() {
     WindowState& state = Window();
     if (state.renderer == nullptr) return -1;
-    sdlkit::FlushBatch();
-    if (state.frame != nullptr) ShowFrame(state);
-    SDL_RenderPresent(state.renderer);
-    SDL_SetRenderTarget(state.renderer, state.frame);
+    if (Unseen(state.window)) {
+        sdlkit::DiscardBatch();
+        const Uint64 due = state.lastFlip + kUnseenFlipMs;
+        const Uint64 now = SDL_GetTicks64();
+        if (now < due) SDL_Delay(Uint32(due - now));
+    } else {
+        sdlkit::FlushBatch();
+        if (state.frame != nullptr) ShowFrame(state);
+        SDL_RenderPresent(state.renderer);
+        SDL_SetRenderTarget(state.renderer, state.frame);
+    }
+    state.lastFlip = SDL_GetTicks64();
     return 0;
 }
 
