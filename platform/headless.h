@@ -9,7 +9,7 @@
 namespace headless {
 
 // Keys released, draw log empty, clock 0, window open, generator reseeded,
-// queued numbers dropped, flip callback removed, recording on.
+// queued numbers dropped, flip callback removed, recording on, nothing slept.
 void Reset(unsigned seed);
 void SetKey(int keyCode, bool held);
 // The next GetRand calls return these, in order; then the generator resumes.
@@ -30,7 +30,7 @@ struct DrawCall {
     int handle;                         // image handle, -1 for boxes and text
     unsigned color;                     // GetColor value
     bool fill;
-    std::string text;                   // formatted text
+    std::string text;  // formatted text
 };
 // Every draw since the last ClearDrawLog, in order.
 const std::vector<DrawCall>& DrawLog();
@@ -41,6 +41,8 @@ void ClearDrawLog();
 void SetRecordDraws(bool on);
 // Draw calls made since the last Reset, recorded or not.
 unsigned long long DrawCount();
+// Milliseconds the game has asked SleepMilliseconds for since the last Reset.
+long long SleptMilliseconds();
 // Width and height of a loaded image, or {0, 0} for an invalid handle.
 std::pair<int, int> ImageSize(int handle);
 

@@ -18,5 +18,5 @@ quivaline_ensure_packages() {
 QUIVALINE_GAME_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
     fontconfig fonts-dejavu-core)
 QUIVALINE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
-    clang openbox desktop-file-utils appstream dpkg-dev
+    clang openbox desktop-file-utils appstream dpkg-dev x11-utils
     emscripten g++-mingw-w64-x86-64-posix wine64)

@@ -1,5 +1,6 @@
 // EndFrame: the FPS meter and its 60-frame history, the 16 ms frame wait (also
-// across the clock's wrap) and Escape turning play into the pause menu.
+// across the clock's wrap, and mostly asleep) and Escape turning play into the
+// pause menu.
 #include "app/frame_timer.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,48 @@ TEST_F(FrameTimerTest, WaitHoldsSixteenMillisecondsAlsoAcrossTheWrap) {
             EXPECT_LE(waited, 20) << "start " << start << " frame " << frame;
         }
         EXPECT_GE(timer->lastFlip, 0);
+    }
+}
+
+// Every reading moves the clock one millisecond on, so a pure spin would end
+// the wait at the first reading 16 ms after the last wait ended, or at once when
+// the pass took longer. The wait must end there too, from any clock, also where
+// it wraps, and sleep through all of it but the last 2 ms.
+TEST_F(FrameTimerTest, WaitSleepsAllButTheLastTwoMillisecondsAndEndsWhereASpinWould) {
+    constexpr int kTop = 2147483647;
+    for (int lastFlip : {1000, 0, kTop - 5, kTop}) {
+        for (int passMs : {0, 5, 13, 14, 15, 16, 40}) {
+            headless::Reset(1);
+            headless::SetClock(lastFlip - 1);  // the timer's second reading is lastFlip
+            std::unique_ptr<FrameTimer> timer(CreateFrameTimer());
+            ASSERT_EQ(timer->lastFlip, lastFlip);
+            headless::OnScreenFlip([=] { headless::SetClock(lastFlip + passMs); });
+            EndFrame(*timer);
+
+            const int firstReading = lastFlip + passMs;
+            const int spinEnd = passMs >= 16 ? firstReading : lastFlip + 16;
+            // The wait's last reading, then the one lastFlip takes.
+            EXPECT_EQ(timer->lastFlip, (spinEnd + 1) & kTop)
+                << "last flip " << lastFlip << ", pass of " << passMs << " ms";
+            EXPECT_EQ(headless::SleptMilliseconds(), passMs < 14 ? 14 - passMs : 0)
+                << "last flip " << lastFlip << ", pass of " << passMs << " ms";
+        }
+    }
+}
+
+// The scripted clock moves by exactly the time slept, wrapping like every reading.
+TEST_F(FrameTimerTest, HeadlessSleepMovesTheScriptedClock) {
+    struct Case {
+        int clock, sleep, reading;
+    };
+    const Case cases[] = {
+        {100, 5, 105}, {100, 0, 100}, {100, -3, 100}, {2147483647 - 2, 5, 2}, {0, 16, 16}};
+    for (const Case& c : cases) {
+        headless::Reset(1);
+        headless::SetClockStep(7);  // the step moves readings only, never sleeps
+        headless::SetClock(c.clock);
+        SleepMilliseconds(c.sleep);
+        EXPECT_EQ(GetNowCount(), c.reading) << c.clock << " + " << c.sleep;
     }
 }
 

@@ -22,6 +22,7 @@ struct HeadlessKit {
     unsigned long long drawCount = 0;
     int clock = 0;
     int clockStep = 1;
+    long long slept = 0;
     std::deque<int> queuedRand;
     std::function<void()> onFlip;
     std::vector<headless::DrawCall> log;
@@ -66,6 +67,7 @@ void Reset(unsigned seed) {
     kit.drawCount = 0;
     kit.clock = 0;
     kit.clockStep = 1;
+    kit.slept = 0;
     kit.queuedRand.clear();
     kit.onFlip = nullptr;
     kit.log.clear();
@@ -88,6 +90,7 @@ const std::vector<DrawCall>& DrawLog() { return Kit().log; }
 void ClearDrawLog() { Kit().log.clear(); }
 void SetRecordDraws(bool on) { Kit().recordDraws = on; }
 unsigned long long DrawCount() { return Kit().drawCount; }
+long long SleptMilliseconds() { return Kit().slept; }
 
 std::pair<int, int> ImageSize(int handle) {
     return ValidHandle(handle) ? Kit().imageSizes[handle] : std::pair<int, int>{0, 0};
@@ -133,7 +136,9 @@ int GetNowCount() {
 // end exactly where the clock says and take no real time.
 int SleepMilliseconds(int ms) {
     HeadlessKit& kit = Kit();
-    if (ms > 0) kit.clock = int((unsigned(kit.clock) + unsigned(ms)) & 0x7FFFFFFFu);
+    if (ms <= 0) return 0;
+    kit.clock = int((unsigned(kit.clock) + unsigned(ms)) & 0x7FFFFFFFu);
+    kit.slept += ms;
     return 0;
 }
 

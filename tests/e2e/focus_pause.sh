@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The real game on a virtual X screen when the player turns away: giving another
+# window the keyboard focus in the middle of play shows the pause menu, and
+# taking the focus back does not resume by itself. On the way, keys pressed and
+# released at once, shorter than any frame, still move the menus.
+# Usage: focus_pause.sh <quivaline binary> <build dir>
+set -euo pipefail
+source "$(dirname "$0")/xsession.bash"
+
+build=$(realpath "$2")
+art=$build/img
+[[ -f $art/pausegraphic.bmp ]] || fail "no generated art in $art"
+mkdir -p "$E2E_WORK/run"
+cp -r "$art" "$E2E_WORK/run/img"
+
+start_xvfb
+start_game "$(realpath "$1")"
+xdotool windowfocus --sync "$WINDOW_ID"
+wait_for_picture "$art/titlegraphic.bmp" 0 0 90 "title"
+
+# Press and release in one go: both reach the game between two of its passes.
+tap() {
+    xdotool keydown --window "$WINDOW_ID" "$1" keyup --window "$WINDOW_ID" "$1"
+}
+
+# The cursor goes back and forth between the title's two rows, one row a tap.
+for round in 1 2 3; do
+    tap Down
+    wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT after tap $round of Down"
+    tap Up
+    wait_for_pixels 440 320 20 16 "$WHITE" 1 "cursor on START GAME after tap $round of Up"
+done
+
+tap z
+wait_for_picture "$art/choosegraphic.bmp" 0 0 90 "craft selection"
+tap z
+# The pause picture is not on screen in play.
+for _ in $(seq 50); do
+    screenshot
+    read -r matched lit < <(match_picture "$art/pausegraphic.bmp" 0 0)
+    ((matched * 100 < 50 * lit)) && break
+    sleep 0.2
+done
+((matched * 100 < 50 * lit)) || fail "no play after choosing a craft"
+sleep 1
+
+# Another client's window takes the focus, as a click on another program would.
+xev -name Elsewhere >/dev/null 2>&1 &
+other_pid=$!
+other=$(timeout 20 xdotool search --sync --name '^Elsewhere$' | head -n1) ||
+    fail "the other window did not appear"
+xdotool windowfocus --sync "$other"
+wait_for_picture "$art/pausegraphic.bmp" 0 0 90 "pause menu after the focus went elsewhere"
+
+xdotool windowfocus --sync "$WINDOW_ID"
+sleep 1
+wait_for_picture "$art/pausegraphic.bmp" 0 0 90 "pause menu a second after the focus came back"
+kill "$other_pid" 2>/dev/null || true
+
+# Down to QUIT, back at the title, and QUIT there.
+tap Down
+wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT in the pause menu"
+tap z
+wait_for_picture "$art/titlegraphic.bmp" 0 0 90 "title after quitting the pause menu"
+tap Down
+wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT at the title"
+tap z
+expect_exit 5 0

@@ -1,0 +1,132 @@
+// The real game loop on the SDL backend when the player turns away: losing the
+// keyboard focus or being minimised during play opens the pause menu, as Escape
+// held for one pass would, and nothing else; a window nobody sees is paced by
+// sleeping instead of being presented; and a key tapped between two passes is
+// still seen.
+#include <memory>
+#include <vector>
+
+#include "app/frame_timer.h"
+#include "app/scene.h"
+#include "app/scene_loop.h"
+#include "platform/sdl/sdl_backend.h"
+#include "state/game_state.h"
+#include "tests/sdl/sdl_fixture.h"
+
+namespace {
+
+SDL_Window* TheWindow() { return SDL_RenderGetWindow(sdlkit::Renderer()); }
+
+void PushWindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(TheWindow());
+    event.window.event = what;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+void PushKey(Uint32 type, SDL_Scancode code) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.windowID = SDL_GetWindowID(TheWindow());
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+class LeavingTheWindow : public SdlBackend {
+protected:
+    void SetUp() override {
+        SdlBackend::SetUp();
+        state.reset(CreateGameState());  // no pictures here: they draw nothing
+        ResetForNewGame(*state);
+        timer.reset(CreateFrameTimer());
+    }
+    void TearDown() override {
+        state.reset();
+        timer.reset();
+        currentScene = Title;
+        SdlBackend::TearDown();
+    }
+    // One pass of the game's own loop, with the given window event waiting.
+    SceneId PassWith(Uint8 what) {
+        PushWindowEvent(what);
+        EXPECT_TRUE(RunScenePass(*state, *timer));
+        return currentScene;
+    }
+    std::unique_ptr<GameState> state;
+    std::unique_ptr<FrameTimer> timer;
+};
+
+TEST_F(LeavingTheWindow, PausesPlayOnlyAndForOnePass) {
+    struct Case {
+        SceneId scene;
+        Uint8 event;
+        SceneId after;
+    };
+    const Case cases[] = {
+        {Play, SDL_WINDOWEVENT_FOCUS_LOST, Pause},
+        {Play, SDL_WINDOWEVENT_MINIMIZED, Pause},
+        {Play, SDL_WINDOWEVENT_FOCUS_GAINED, Play},
+        {Play, SDL_WINDOWEVENT_RESTORED, Play},
+        {Play, SDL_WINDOWEVENT_EXPOSED, Play},
+        {Play, SDL_WINDOWEVENT_RESIZED, Play},
+        {Title, SDL_WINDOWEVENT_FOCUS_LOST, Title},
+        {TypeSelect, SDL_WINDOWEVENT_MINIMIZED, TypeSelect},
+        {Pause, SDL_WINDOWEVENT_FOCUS_LOST, Pause},
+        {Result, SDL_WINDOWEVENT_FOCUS_LOST, Result},
+    };
+    for (const Case& c : cases) {
+        currentScene = c.scene;
+        EXPECT_EQ(PassWith(c.event), c.after) << "scene " << c.scene << ", event " << int(c.event);
+        // The next pass no longer holds Escape, and coming back resumes nothing.
+        EXPECT_EQ(PassWith(SDL_WINDOWEVENT_FOCUS_GAINED), c.after) << "scene " << c.scene;
+        EXPECT_EQ(CheckHitKey(KEY_INPUT_ESCAPE), 0) << "scene " << c.scene;
+    }
+}
+
+TEST_F(LeavingTheWindow, StaysPausedWhenTheFocusComesBack) {
+    currentScene = Play;
+    EXPECT_EQ(PassWith(SDL_WINDOWEVENT_FOCUS_LOST), Pause);
+    for (Uint8 back : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN,
+                       SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_EXPOSED}) {
+        EXPECT_EQ(PassWith(back), Pause) << "event " << int(back);
+    }
+}
+
+// Pushed key events leave SDL's keyboard state alone, like a key pressed and
+// released again before the game pumped its events.
+TEST_F(LeavingTheWindow, AKeyTappedBetweenTwoPassesIsHeldForOnePass) {
+    const int kBound[] = {KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT, KEY_INPUT_Z,     KEY_INPUT_X,
+                          KEY_INPUT_UP,     KEY_INPUT_LEFT,   KEY_INPUT_RIGHT, KEY_INPUT_DOWN};
+    auto heldKeys = [&] {
+        std::vector<int> held;
+        for (int key : kBound) {
+            if (CheckHitKey(key) == 1) held.push_back(key);
+        }
+        return held;
+    };
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_Z);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_Z);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_DOWN);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_DOWN);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_A);  // no key of the game's
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(heldKeys(), (std::vector<int>{KEY_INPUT_Z, KEY_INPUT_DOWN}));
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(heldKeys(), std::vector<int>{});
+}
+
+// Hidden, the window is not presented; its flips are held a 60 Hz refresh apart
+// instead, which leaves the game's frame wait behind them nothing to spin through.
+TEST_F(LeavingTheWindow, AHiddenWindowsFlipsArePacedBySleeping) {
+    SDL_HideWindow(TheWindow());
+    ASSERT_EQ(ProcessMessage(), 0);
+    ASSERT_EQ(ScreenFlip(), 0);
+    const Uint64 start = SDL_GetTicks64();
+    for (int k = 0; k < 10; ++k) ASSERT_EQ(ScreenFlip(), 0);
+    EXPECT_GE(SDL_GetTicks64() - start, 10u * 17u);
+}
+
+}  // namespace
