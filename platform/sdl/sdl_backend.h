@@ -92,6 +92,14 @@ void HoldForThisPass(int keyCode);
 // was released again before the pump, so a tap shorter than a frame is seen.
 void NoteKeyDown(const SDL_KeyboardEvent& key);
 
+// --- window_icon.cpp ---
+
+// Gives the process the launcher's id as its window class and application id,
+// unless the player's environment names one; before SDL starts its video.
+void NameTheApplication();
+// Puts the game's icon on the window, right after it is created.
+void SetWindowIcon(SDL_Window* window);
+
 // --- gamepad.cpp ---
 
 // Starts SDL's game-controller layer (DxLib_Init); pads already plugged in then

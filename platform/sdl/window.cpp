@@ -205,6 +205,7 @@ int DxLib_Init() {
                     sizeof state.lastError);
         return -1;
     }
+    sdlkit::NameTheApplication();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const bool noDisplay = !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY");
         RememberError("", noDisplay ? " (neither DISPLAY nor WAYLAND_DISPLAY is set)" : "");
@@ -222,6 +223,7 @@ int DxLib_Init() {
         SDL_Quit();
         return -1;
     }
+    sdlkit::SetWindowIcon(state.window);
     state.renderer = CreateRenderer(state.window);
     if (state.renderer == nullptr) {
         RememberError("no renderer: ");

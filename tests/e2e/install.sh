@@ -53,6 +53,8 @@ art=$E2E_WORK/moved/share/quivaline/img
 start_xvfb
 start_game "$game"
 wait_for_picture "$art/titlegraphic.bmp" 0 0 90 "installed title picture"
+check_window_identity "$E2E_WORK/moved/share/applications/$APP_ID.desktop" \
+    "$E2E_WORK/moved/share/icons/hicolor/SIZExSIZE/apps/$APP_ID.png"
 press_key Down
 press_key z
 expect_exit 5 0

@@ -194,3 +194,33 @@ expect_exit() {
     GAME_PID=
     [[ $status == "$expected" ]] || fail "game exited with $status, expected $expected"
 }
+
+# Who the game's window says it is: its class must be the launcher's
+# StartupWMClass, and its icon, at least 64x64, the very pixels of the desktop
+# icon of that size and mostly opaque. The icon path names its size as SIZE.
+check_window_identity() {
+    local desktop=$1 icon_pattern=$2
+    local expected class width height icon
+    expected=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+    [[ -n $expected ]] || fail "$desktop names no StartupWMClass"
+    class=$(xprop -id "$WINDOW_ID" WM_CLASS)
+    [[ $class == "WM_CLASS(STRING) = \"$expected\", \"$expected\"" ]] ||
+        fail "window says '$class', its launcher StartupWMClass=$expected"
+
+    # Width, height, then one ARGB word a pixel, rows top down.
+    xprop -id "$WINDOW_ID" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
+        sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ' | tr ',' '\n' >"$E2E_WORK/icon.words"
+    width=$(sed -n 1p "$E2E_WORK/icon.words")
+    height=$(sed -n 2p "$E2E_WORK/icon.words")
+    [[ $width =~ ^[0-9]+$ && $height =~ ^[0-9]+$ ]] || fail "the window has no _NET_WM_ICON"
+    ((width >= 64 && height >= 64)) || fail "window icon only ${width}x${height}"
+    icon=${icon_pattern//SIZE/$width}
+    [[ -f $icon ]] || fail "no desktop icon $icon to compare the ${width}x${height} window icon with"
+    convert "$icon" -depth 8 rgba:- | od -An -v -tu1 -w4 |
+        awk '{ printf "%.0f\n", (($4 * 256 + $1) * 256 + $2) * 256 + $3 }' >"$E2E_WORK/desktop.words"
+    tail -n +3 "$E2E_WORK/icon.words" | cmp -s - "$E2E_WORK/desktop.words" ||
+        fail "window icon is not $(basename "$icon")"
+    local opaque
+    opaque=$(tail -n +3 "$E2E_WORK/icon.words" | awk '$1 >= 2^31 { n++ } END { print n + 0 }')
+    ((opaque * 2 >= width * height)) || fail "window icon nearly blank: $opaque opaque pixels"
+}

@@ -23,12 +23,21 @@ std::vector<std::uint8_t> EncodeBmp(const Canvas& canvas);
 // or any file could not be written.
 bool WritePictures(const std::string& dir);
 
-// 8-bit RGBA PNG; the paint's coverage is the alpha, so what was never painted
-// is see-through.
+// Rows top down of r g b a bytes: the paint's coverage is the alpha, so what
+// was never painted is see-through, and the colour is not darkened by it.
+std::vector<std::uint8_t> StraightRgba(const Canvas& canvas);
+// 8-bit RGBA PNG of StraightRgba.
 std::vector<std::uint8_t> EncodePng(const Canvas& canvas);
 
 constexpr int kIconSizes[] = {64, 128, 256};
 // Writes <dir>/icon-<size>.png, and the same as .bmp, for each icon size.
 bool WriteIcons(const std::string& dir);
+
+// The game compiles its window's icon in: the desktop icon at this size, the
+// smallest installed one, as window managers scale it down for task bars.
+constexpr int kWindowIconSize = 64;
+// Writes a C++ fragment declaring kWindowIconSize and kWindowIconRgba, the
+// StraightRgba bytes of Icon(kWindowIconSize). False when it cannot be written.
+bool WriteWindowIcon(const std::string& path);
 
 }  // namespace art

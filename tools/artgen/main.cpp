@@ -1,5 +1,6 @@
-// quivaline-artgen <outdir>          writes the game's 48 pictures
-// quivaline-artgen --icons <outdir>  writes the desktop icons
+// quivaline-artgen <outdir>               writes the game's 48 pictures
+// quivaline-artgen --icons <outdir>       writes the desktop icons
+// quivaline-artgen --window-icon <file>   writes the window's icon as C++ source
 #include <cstdio>
 #include <cstring>
 
@@ -7,14 +8,17 @@
 
 int main(int argc, char** argv) {
     const bool icons = argc == 3 && std::strcmp(argv[1], "--icons") == 0;
-    if (argc != 2 && !icons) {
-        std::fprintf(stderr, "usage: %s [--icons] <outdir>\n", argv[0]);
+    const bool windowIcon = argc == 3 && std::strcmp(argv[1], "--window-icon") == 0;
+    if (argc != 2 && !icons && !windowIcon) {
+        std::fprintf(stderr, "usage: %s [--icons] <outdir> | --window-icon <file>\n", argv[0]);
         return 2;
     }
-    const char* dir = argv[argc - 1];
-    const bool ok = icons ? art::WriteIcons(dir) : art::WritePictures(dir);
+    const char* out = argv[argc - 1];
+    const bool ok = windowIcon ? art::WriteWindowIcon(out)
+                    : icons    ? art::WriteIcons(out)
+                               : art::WritePictures(out);
     if (!ok) {
-        std::fprintf(stderr, "%s: could not write the pictures into %s\n", argv[0], dir);
+        std::fprintf(stderr, "%s: could not write the pictures into %s\n", argv[0], out);
         return 1;
     }
     return 0;

@@ -74,26 +74,38 @@ std::uint8_t Byte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f,
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const Canvas& canvas) {
-    const int w = canvas.Width();
-    const int h = canvas.Height();
-    // Each row: filter type 0 (none), then r g b a. Paint on the canvas is mixed
-    // into black by its coverage; dividing by the coverage gives the paint's own
-    // colour, and the coverage becomes alpha, so anti-aliased edges blend with
-    // any background instead of carrying a dark rim.
-    std::vector<std::uint8_t> raw;
-    raw.reserve(std::size_t(h) * (1 + std::size_t(w) * 4));
-    for (int y = 0; y < h; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < w; ++x) {
+std::vector<std::uint8_t> StraightRgba(const Canvas& canvas) {
+    // Paint on the canvas is mixed into black by its coverage; dividing by the
+    // coverage gives the paint's own colour, and the coverage becomes alpha, so
+    // anti-aliased edges blend with any background instead of carrying a dark rim.
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(std::size_t(canvas.Height()) * std::size_t(canvas.Width()) * 4);
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
             const float cover = std::clamp(canvas.Cover(x, y), 0.0f, 1.0f);
             const Rgb c = canvas.At(x, y);
             const float unmix = cover > 0.0f ? 1.0f / cover : 0.0f;
-            raw.push_back(Byte(c.r * unmix));
-            raw.push_back(Byte(c.g * unmix));
-            raw.push_back(Byte(c.b * unmix));
-            raw.push_back(Byte(cover));
+            rgba.push_back(Byte(c.r * unmix));
+            rgba.push_back(Byte(c.g * unmix));
+            rgba.push_back(Byte(c.b * unmix));
+            rgba.push_back(Byte(cover));
         }
+    }
+    return rgba;
+}
+
+std::vector<std::uint8_t> EncodePng(const Canvas& canvas) {
+    const int w = canvas.Width();
+    const int h = canvas.Height();
+    // Each row: filter type 0 (none), then r g b a.
+    const std::vector<std::uint8_t> rgba = StraightRgba(canvas);
+    const std::size_t rowBytes = std::size_t(w) * 4;
+    std::vector<std::uint8_t> raw;
+    raw.reserve(std::size_t(h) * (1 + rowBytes));
+    for (int y = 0; y < h; ++y) {
+        raw.push_back(0);
+        raw.insert(raw.end(), rgba.begin() + std::ptrdiff_t(y * rowBytes),
+                   rgba.begin() + std::ptrdiff_t((y + 1) * rowBytes));
     }
 
     std::vector<std::uint8_t> header;
