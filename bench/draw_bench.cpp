@@ -1,50 +1,45 @@
-// The SDL backend's draw path on a real X display (run it under Xvfb): a play frame
-// with 5000 bullets of every kind in pool order and the HUD over them.
+// The SDL backend's draw path on a real X display (run it under Xvfb), on frames of
+// real play that quivaline-framerec recorded from the simulator's invulnerable
+// autopilot with a fixed seed: the stage 1 boss's sheets, stage 2's timeout barrage
+// and the stage 3 boss's double rings, a few frames of each in turn.
 //
-//   DrawFrame/GamePath   the game's own bullet pass and HUD step drawing through the
-//                        kit, then ScreenFlip and ClearDrawScreen, as every frame;
-//   DrawFrame/BareLoop   a plain SDL loop drawing the same pictures at the same
-//                        places from one texture of its own: every quad worked out
-//                        each frame, one SDL_RenderGeometry call, present, clear.
+//   DrawFrame/<scene>/GamePath    the recorded draws made through the kit, as the
+//                                 game makes them, then ScreenFlip and
+//                                 ClearDrawScreen, as every frame;
+//   DrawFrame/<scene>/PlainQuads  the same with the kit drawing every picture as
+//                                 its full square, as it did before it trimmed them;
+//   DrawFrame/<scene>/BareLoop    a plain SDL loop drawing the same pictures at the
+//                                 same places as full squares from one texture of its
+//                                 own: every quad worked out each frame, one
+//                                 SDL_RenderGeometry call, present, clear.
 //
-// Both use the renderer the kit picks (accelerated, else software) and present
-// without waiting for the display's refresh; times are wall-clock, since a renderer
-// may draw on threads of its own. The pictures are the generated art of the build.
+// All use the renderer the kit picks (accelerated, else software; SDL_RENDER_DRIVER
+// picks another) and present without waiting for the display's refresh; times are
+// wall-clock, since a renderer may draw on threads of its own. Every benchmark runs
+// a fixed number of frames, so repetitions in random interleaving can be
+// aggregated. The pictures are the generated art of the build.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/image_table.h"
-#include "bench/bullet_fill.h"
-#include "bench/literal_bullets.h"
 #include "platform/common/bmp.h"
 #include "platform/kit.h"
-#include "projectile/bullets.h"
-#include "screens/hud.h"
-#include "state/game_math.h"
-#include "state/game_state.h"
+#include "platform/sdl/sdl_backend.h"
+#include "state/image_ids.h"
+#include "tools/framerec/frame_recording.h"
 
 namespace {
 
-constexpr int kDrawBullets = 5000;
+// About a second of frames per repetition under llvmpipe.
+constexpr int kFramesTimed = 60;
 
-// The frame as the game has it mid-fight: the bullets, a boss bar, a score.
-void SetUpFrame(GameState& s) {
-    s.playerType = 1;
-    ResetForNewGame(s);
-    s.stage = 5;  // no script
-    s.bossTimer = 1;
-    s.bossHp = 73125;
-    s.bossHpMax = 150000;
-    s.score = 12345678;
-    s.multiplier = 4321;
-    s.energy = 62.5;
-    FillBullets(s, kDrawBullets, BulletMotion::Still);
-}
+std::vector<RecordedFrame> recordings[kRecordedScenarioCount];
 
 bool OpenKit() {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -61,26 +56,27 @@ void LabelRenderer(benchmark::State& bm, SDL_Renderer* renderer) {
     if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) bm.SetLabel(info.name);
 }
 
-void BM_GamePath(benchmark::State& bm) {
+void TimeKit(benchmark::State& bm, int scenario, bool plain) {
     if (!OpenKit()) {
         bm.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    // The kit's window is the only one open.
-    LabelRenderer(bm, SDL_GetRenderer(SDL_GetWindowFromID(1)));
-    GameState* s = CreateGameState();
-    SetUpFrame(*s);
+    LabelRenderer(bm, sdlkit::Renderer());
+    sdlkit::SetPlainQuads(plain);
+    int handles[img::kCount];
+    for (int i = 0; i < img::kCount; ++i) handles[i] = LoadGraph(GameImagePath(i));
+    std::vector<RecordedFrame> frames = recordings[scenario];
+    ResolveHandles(frames, handles);
+    std::size_t next = 0;
     for (auto _ : bm) {
         ProcessMessage();
-        UpdateEnemyBullets(*s);
-        UpdateHud(*s);
+        ReplayFrame(frames[next], handles);
         ScreenFlip();
         ClearDrawScreen(nullptr);
+        next = (next + 1) % frames.size();
     }
-    int bullets = 0;
-    for (int kind : s->bulletKind) bullets += kind != 0;
-    bm.counters["bullets"] = bullets;
-    delete s;
+    bm.counters["pictures"] = double(frames[0].pictures);
+    sdlkit::SetPlainQuads(false);
     DxLib_End();
 }
 
@@ -165,45 +161,55 @@ Sprite Block(const Sheet& sheet, float left, float top, float right, float botto
 // What the frame shows, in the order the game draws it: the bullets, the two
 // frames, the boss bar, the panel's bars and texts (a cell per printed character,
 // the size of the kit's glyphs), the craft's core.
-std::vector<Sprite> FrameSprites(const GameState& s, const Sheet& sheet) {
+// What a recorded frame shows, in the order the game draws it: each picture, each
+// box as one or four blocks, each printed character as a cell the size of the
+// kit's glyphs.
+std::vector<Sprite> FrameSprites(const RecordedFrame& frame, const Sheet& sheet) {
     std::vector<Sprite> sprites;
-    std::vector<BulletDraw> draws;
-    ListBulletDraws(s, draws);
-    for (const BulletDraw& d : draws) sprites.push_back(Picture(sheet, d.image, d.x, d.y, d.angle));
-    sprites.push_back(Picture(sheet, img::mainflame, 180, 240, 0.0));
-    sprites.push_back(Picture(sheet, img::subflame, 500, 240, 0.0));
-    const SDL_Color orange{255, 127, 0, 255};
-    sprites.push_back(Block(sheet, 30, 30, 330, 31, orange));
-    sprites.push_back(Block(sheet, 30, 49, 330, 50, orange));
-    sprites.push_back(Block(sheet, 30, 31, 31, 49, orange));
-    sprites.push_back(Block(sheet, 329, 31, 330, 49, orange));
-    sprites.push_back(Block(sheet, 30, 30, 176, 50, orange));
-    for (int top : {120, 180}) {
-        const SDL_Color green{0, 255, 0, 255};
-        sprites.push_back(Block(sheet, 380, top, 580, top + 20, green));
-        sprites.push_back(Block(sheet, 380, top, 580, top + 1, green));
-        sprites.push_back(Block(sheet, 380, top + 19, 580, top + 20, green));
-        sprites.push_back(Block(sheet, 380, top + 1, 381, top + 19, green));
-        sprites.push_back(Block(sheet, 579, top + 1, 580, top + 19, green));
+    auto picture = [&](int image, float x, float y, double scale, double angle) {
+        if (image < 0 || sheet.places[image].width == 0) return;
+        Sprite p = Picture(sheet, image, x, y, angle);
+        p.halfWidth = float(p.halfWidth * scale);
+        p.halfHeight = float(p.halfHeight * scale);
+        sprites.push_back(p);
+    };
+    for (const ReplayDraw& d : frame.draws) {
+        const SDL_Color color{Uint8(d.color >> 16), Uint8(d.color >> 8), Uint8(d.color), 255};
+        const float left = float(std::min(d.x, d.x2)), right = float(std::max(d.x, d.x2));
+        const float top = float(std::min(d.y, d.y2)), bottom = float(std::max(d.y, d.y2));
+        switch (d.kind) {
+            case 'R':
+                for (int k = 0; k < d.count; ++k) {
+                    const RotaSprite& r = frame.sprites[std::size_t(d.first + k)];
+                    picture(r.handle, r.x, r.y, 1.0, r.angle);
+                }
+                break;
+            case 'I':
+                picture(d.image, float(d.x), float(d.y), d.scale, d.angle);
+                break;
+            case 'B':
+            case 'A':
+                if (d.fill) {
+                    sprites.push_back(Block(sheet, left, top, right, bottom, color));
+                } else {
+                    sprites.push_back(Block(sheet, left, top, right, top + 1, color));
+                    sprites.push_back(Block(sheet, left, bottom - 1, right, bottom, color));
+                    sprites.push_back(Block(sheet, left, top + 1, left + 1, bottom - 1, color));
+                    sprites.push_back(Block(sheet, right - 1, top + 1, right, bottom - 1, color));
+                }
+                break;
+            case 'T':
+                for (std::size_t c = 0; c < d.text.size(); ++c)
+                    if (d.text[c] != ' ')
+                        sprites.push_back(Block(sheet, float(d.x) + 10 * c, float(d.y),
+                                                float(d.x) + 10 * c + 9, float(d.y) + 17, color));
+                break;
+        }
     }
-    char texts[5][64];
-    std::snprintf(texts[0], 64, "BOSSHP %d", s.bossHp);
-    std::snprintf(texts[1], 64, "SCORE %llu", static_cast<unsigned long long>(s.score));
-    std::snprintf(texts[2], 64, "    + %llu", static_cast<unsigned long long>(s.multiplier));
-    std::snprintf(texts[3], 64, "HP %d", s.hp);
-    std::snprintf(texts[4], 64, "E %.1f", s.energy);
-    const int lines[5] = {40, 60, 80, 100, 160};
-    for (int t = 0; t < 5; ++t)
-        for (int c = 0; texts[t][c] != '\0'; ++c)
-            if (texts[t][c] != ' ')
-                sprites.push_back(Block(sheet, 380 + 10 * c, lines[t], 389 + 10 * c, lines[t] + 17,
-                                        {255, 255, 255, 255}));
-    sprites.push_back(Picture(sheet, img::playergraphic, float(s.playerX), float(s.playerY),
-                              SpinAngle(s.stageFrame, -4)));
     return sprites;
 }
 
-void BM_BareLoop(benchmark::State& bm) {
+void BM_BareLoop(benchmark::State& bm, int scenario) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         bm.SkipWithError("no display: run under xvfb-run");
@@ -216,20 +222,22 @@ void BM_BareLoop(benchmark::State& bm) {
     LabelRenderer(bm, renderer);
     const Sheet sheet = MakeSheet(renderer);
 
-    // The same bullets as the game path's, on a record of their own: the kit, which
-    // would load its images, is not open here.
-    GameState* s = new GameState();
-    SetUpFrame(*s);
-    const std::vector<Sprite> sprites = FrameSprites(*s, sheet);
-    delete s;
-
-    std::vector<SDL_Vertex> vertices(sprites.size() * 4);
-    std::vector<int> indices(sprites.size() * 6);
-    for (std::size_t q = 0; q < sprites.size(); ++q) {
+    std::vector<std::vector<Sprite>> frames;
+    std::size_t most = 0;
+    for (const RecordedFrame& frame : recordings[scenario]) {
+        frames.push_back(FrameSprites(frame, sheet));
+        most = std::max(most, frames.back().size());
+    }
+    std::vector<SDL_Vertex> vertices(most * 4);
+    std::vector<int> indices(most * 6);
+    for (std::size_t q = 0; q < most; ++q) {
         const int corners[6] = {0, 1, 2, 2, 3, 0};
         for (int k = 0; k < 6; ++k) indices[q * 6 + k] = int(q * 4) + corners[k];
     }
+    std::size_t next = 0;
     for (auto _ : bm) {
+        const std::vector<Sprite>& sprites = frames[next];
+        next = (next + 1) % frames.size();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
@@ -247,21 +255,18 @@ void BM_BareLoop(benchmark::State& bm) {
                     p.color,
                     {u[k], v[k]}};
         }
-        SDL_RenderGeometry(renderer, sheet.texture, vertices.data(), int(vertices.size()),
-                           indices.data(), int(indices.size()));
+        SDL_RenderGeometry(renderer, sheet.texture, vertices.data(), int(sprites.size() * 4),
+                           indices.data(), int(sprites.size() * 6));
         SDL_RenderPresent(renderer);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
     }
-    bm.counters["quads"] = double(sprites.size());
+    bm.counters["quads"] = double(frames[0].size());
     SDL_DestroyTexture(sheet.texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
 }
-
-BENCHMARK(BM_GamePath)->Name("DrawFrame/GamePath")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_BareLoop)->Name("DrawFrame/BareLoop")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
@@ -269,6 +274,25 @@ int main(int argc, char** argv) {
     // The game reads its pictures from img/ under the working directory; the build
     // draws them into its own folder.
     if (chdir(QUIVALINE_BENCH_ART_PARENT) != 0) std::perror(QUIVALINE_BENCH_ART_PARENT);
+    for (int k = 0; k < kRecordedScenarioCount; ++k) {
+        const std::string path =
+            std::string(QUIVALINE_BENCH_FRAMES) + "/" + kRecordedScenarios[k] + ".frames";
+        std::string error;
+        if (!ReadRecording(path, recordings[k], error)) {
+            std::fprintf(stderr, "quivaline-draw-bench: %s\n", error.c_str());
+            return 1;
+        }
+        const std::string name = std::string("DrawFrame/") + kRecordedScenarios[k];
+        auto timed = [](benchmark::internal::Benchmark* b) {
+            b->Iterations(kFramesTimed)->Unit(benchmark::kMillisecond)->UseRealTime();
+        };
+        timed(benchmark::RegisterBenchmark((name + "/GamePath").c_str(),
+                                           [k](benchmark::State& bm) { TimeKit(bm, k, false); }));
+        timed(benchmark::RegisterBenchmark((name + "/PlainQuads").c_str(),
+                                           [k](benchmark::State& bm) { TimeKit(bm, k, true); }));
+        timed(benchmark::RegisterBenchmark((name + "/BareLoop").c_str(),
+                                           [k](benchmark::State& bm) { BM_BareLoop(bm, k); }));
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

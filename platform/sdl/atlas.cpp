@@ -4,6 +4,7 @@
 // SDL_RenderGeometry call. The pixels stay in memory so that a picture loaded
 // after the first draw can simply trigger a rebuild of the pages.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@ constexpr int kFirstHandle = 1;
 
 struct Picture {
     kit::BmpImage image;
+    std::vector<sdlkit::PieceRect> visible;  // in texels, found once when added
     sdlkit::Region region;
 };
 
@@ -43,6 +45,9 @@ struct Atlas {
     std::vector<Picture> pictures;  // [0] is the white block
     std::vector<int> handlePictures;
     std::vector<SDL_Texture*> pages;
+    // Every packed picture's pieces, the regions pointing into it; rebuilt with
+    // the pages.
+    std::vector<sdlkit::Piece> pieces;
     bool dirty = true;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
 };
@@ -58,12 +63,14 @@ void AddWhiteBlockIfEmpty(Atlas& atlas) {
     white.image.width = kWhiteSide;
     white.image.height = kWhiteSide;
     white.image.argb.assign(kWhiteSide * kWhiteSide, 0xFFFFFFFFu);
+    sdlkit::VisiblePieces(white.image, white.visible);
     atlas.pictures.push_back(std::move(white));
 }
 
 void DestroyPages(Atlas& atlas) {
     for (SDL_Texture* page : atlas.pages) SDL_DestroyTexture(page);
     atlas.pages.clear();
+    atlas.pieces.clear();
     for (Picture& picture : atlas.pictures) picture.region = sdlkit::Region{};
 }
 
@@ -101,6 +108,15 @@ std::vector<PageSize> PackShelves(const std::vector<Picture>& pictures, int page
         page.height = std::max(page.height, y + h);
         x += w;
         shelfHeight = std::max(shelfHeight, h);
+    }
+    // Sides of a power of two make every texel edge an exact 0..1 coordinate, so a
+    // renderer that turns coordinates back into whole texels (SDL's software one
+    // truncates) lands on the texel meant, not the one before.
+    for (PageSize& page : pages) {
+        page.width =
+            std::min(int(std::bit_ceil(unsigned(page.width))), std::max(page.width, maxSide));
+        page.height =
+            std::min(int(std::bit_ceil(unsigned(page.height))), std::max(page.height, maxSide));
     }
     return pages;
 }
@@ -162,6 +178,16 @@ SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, Page
         region.v1 = float(placements[i].y + kPad + image.height) / float(size.height);
         region.width = float(image.width);
         region.height = float(image.height);
+        region.pieces = atlas.pieces.data() + atlas.pieces.size();
+        region.pieceCount = int(atlas.pictures[i].visible.size());
+        for (const sdlkit::PieceRect& r : atlas.pictures[i].visible) {
+            const float x = float(placements[i].x + kPad), y = float(placements[i].y + kPad);
+            atlas.pieces.push_back(sdlkit::Piece{
+                float(r.left), float(r.top), float(r.right), float(r.bottom),
+                (x + float(r.left)) / float(size.width), (y + float(r.top)) / float(size.height),
+                (x + float(r.right)) / float(size.width),
+                (y + float(r.bottom)) / float(size.height)});
+        }
     }
     SDL_UpdateTexture(page, nullptr, pixels.data(), size.width * int(sizeof(std::uint32_t)));
     return page;
@@ -176,6 +202,7 @@ int AddPicture(kit::BmpImage&& image) {
     AddWhiteBlockIfEmpty(atlas);
     Picture picture;
     picture.image = std::move(image);
+    sdlkit::VisiblePieces(picture.image, picture.visible);
     atlas.pictures.push_back(std::move(picture));
     atlas.dirty = true;
     return int(atlas.pictures.size()) - 1;
@@ -213,6 +240,10 @@ void UpdateAtlas() {
 
     std::vector<Placement> placements;
     const std::vector<PageSize> sizes = PackShelves(atlas.pictures, pageWidth, maxSide, placements);
+    std::size_t pieceCount = 0;
+    for (const Picture& picture : atlas.pictures) pieceCount += picture.visible.size();
+    // Sized once, so the regions' pointers into it stay put while pages are built.
+    atlas.pieces.reserve(pieceCount);
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         SDL_Texture* page = BuildPage(renderer, atlas, int(i), sizes[i], placements);
         if (page != nullptr) atlas.pages.push_back(page);

@@ -2,6 +2,10 @@
 // vertex batch; the batch goes to SDL_RenderGeometry only when the texture
 // changes, the batch is full or the frame is presented. A play frame with tens of
 // thousands of bullets is then a handful of calls instead of one per bullet.
+//
+// A picture is drawn as the pieces of it that can show (trim.cpp), each mapped to
+// the screen exactly as that part of the full square would be, so the picture is
+// the same while far fewer see-through pixels are blended.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -36,6 +40,8 @@ Batch& TheBatch() {
     return batch;
 }
 
+bool plainQuads = false;
+
 SDL_Color ColorOf(unsigned color) {
     return SDL_Color{Uint8((color >> 16) & 255), Uint8((color >> 8) & 255), Uint8(color & 255),
                      255};
@@ -51,27 +57,102 @@ const sdlkit::Region* WhiteForDrawing() {
     return sdlkit::WhiteRegion();
 }
 
+// SDL's software renderer draws an upright quad as a copy of whole texels to whole
+// pixels: it truncates the corners to pixels and the width to a whole count, and
+// stretches (smoothing) when that count differs from the texels'. Everything else
+// it draws as triangles whose texels it maps from their own truncated corners, so
+// a piece of a turned picture would shift by a pixel against the whole square.
+// There only upright pictures at scale 1 are cut, and only where the whole square
+// would have been copied unstretched; each piece is placed to truncate to the very
+// pixels the square gives it. Other renderers take the corners as given, and any
+// piece maps exactly as the whole square does.
+bool SnapsVertices() {
+    static SDL_Renderer* known = nullptr;
+    static bool snaps = false;
+    SDL_Renderer* renderer = sdlkit::Renderer();
+    if (renderer != known) {
+        SDL_RendererInfo info{};
+        snaps =
+            SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        known = renderer;
+    }
+    return snaps;
+}
+
+// The pieces of an upright square with corners at (left, top) and (right, bottom)
+// as the software renderer would copy them; false, having queued nothing, where
+// the square would not be copied texel for pixel or a piece would land elsewhere.
+bool PushSnappedPieces(const sdlkit::Region& image, float left, float top, float right,
+                       float bottom) {
+    if (left < 0 || top < 0 || int(right - left) != int(image.width) ||
+        int(bottom - top) != int(image.height)) {
+        return false;
+    }
+    for (int k = 0; k < image.pieceCount; ++k) {
+        const sdlkit::Piece& piece = image.pieces[k];
+        if (int(left + piece.left) != int(left) + int(piece.left) ||
+            int(top + piece.top) != int(top) + int(piece.top)) {
+            return false;
+        }
+    }
+    for (int k = 0; k < image.pieceCount; ++k) {
+        const sdlkit::Piece& piece = image.pieces[k];
+        const float x0 = left + piece.left, y0 = top + piece.top;
+        // Half a pixel over, so the width truncates to the piece's whole count.
+        const float x1 = x0 + (piece.right - piece.left) + 0.5f;
+        const float y1 = y0 + (piece.bottom - piece.top) + 0.5f;
+        const SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        sdlkit::PushTexturedQuad(image.texture, corners, kWhite, piece.u0, piece.v0, piece.u1,
+                                 piece.v1);
+    }
+    return true;
+}
+
 int DrawImage(float x, float y, double scale, double angle, int handle, int transFlag, int reverseX,
               int reverseY) {
     const sdlkit::Region* white = WhiteForDrawing();
     const sdlkit::Region* image = sdlkit::HandleRegion(handle);
     if (white == nullptr || image == nullptr) return -1;
-    const double halfWidth = image->width * scale / 2;
-    const double halfHeight = image->height * scale / 2;
     // Screen y grows downwards, so this rotation turns +x towards +y: clockwise as
     // seen, the same sense as the game's direction angles.
     const double c = std::cos(angle);
     const double s = std::sin(angle);
-    const double dx[4] = {-halfWidth, halfWidth, halfWidth, -halfWidth};
-    const double dy[4] = {-halfHeight, -halfHeight, halfHeight, halfHeight};
-    SDL_FPoint corners[4];
-    for (int k = 0; k < 4; ++k) {
-        corners[k] = SDL_FPoint{float(x + dx[k] * c - dy[k] * s), float(y + dx[k] * s + dy[k] * c)};
+    const double halfWidth = image->width * scale / 2;
+    const double halfHeight = image->height * scale / 2;
+    // The quad of the texels from (left, top) to (right, bottom) of the picture; the
+    // whole picture's corners come out as the plain square's, bit for bit.
+    auto corners = [&](double left, double top, double right, double bottom, SDL_FPoint out[4]) {
+        const double dx[4] = {left * scale - halfWidth, right * scale - halfWidth,
+                              right * scale - halfWidth, left * scale - halfWidth};
+        const double dy[4] = {top * scale - halfHeight, top * scale - halfHeight,
+                              bottom * scale - halfHeight, bottom * scale - halfHeight};
+        for (int k = 0; k < 4; ++k)
+            out[k] = SDL_FPoint{float(x + dx[k] * c - dy[k] * s), float(y + dx[k] * s + dy[k] * c)};
+    };
+    SDL_FPoint at[4];
+    corners(0, 0, image->width, image->height, at);
+    const bool cut = !plainQuads && transFlag != FALSE && reverseX == FALSE && reverseY == FALSE;
+    if (cut && !SnapsVertices()) {
+        for (int k = 0; k < image->pieceCount; ++k) {
+            const sdlkit::Piece& piece = image->pieces[k];
+            SDL_FPoint pieceAt[4];
+            corners(piece.left, piece.top, piece.right, piece.bottom, pieceAt);
+            sdlkit::PushTexturedQuad(image->texture, pieceAt, kWhite, piece.u0, piece.v0, piece.u1,
+                                     piece.v1);
+        }
+        return 0;
+    }
+    // Upright as the software renderer sees it: the corners line up exactly.
+    const bool upright = at[0].x == at[3].x && at[1].x == at[2].x && at[0].y == at[1].y &&
+                         at[2].y == at[3].y && at[0].x < at[1].x && at[0].y < at[3].y;
+    if (cut && scale == 1.0 && upright &&
+        PushSnappedPieces(*image, at[0].x, at[0].y, at[2].x, at[2].y)) {
+        return 0;
     }
     // Without the see-through colour the picture's black must cover what lies
     // below: a black quad under it gives exactly that, from the same texture.
-    if (transFlag == FALSE) sdlkit::PushQuad(*white, corners, kBlack, false, false);
-    sdlkit::PushQuad(*image, corners, kWhite, reverseX != FALSE, reverseY != FALSE);
+    if (transFlag == FALSE) sdlkit::PushQuad(*white, at, kBlack, false, false);
+    sdlkit::PushQuad(*image, at, kWhite, reverseX != FALSE, reverseY != FALSE);
     return 0;
 }
 
@@ -99,21 +180,24 @@ void PushFrame(const sdlkit::Region& white, float left, float top, float right, 
 
 namespace sdlkit {
 
-void PushQuad(const Region& region, const SDL_FPoint corners[4], SDL_Color color, bool mirrorX,
-              bool mirrorY) {
+void PushTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color,
+                      float left, float top, float right, float bottom) {
     Batch& batch = TheBatch();
-    if (batch.texture != region.texture || batch.vertices.size() == batch.vertices.capacity()) {
+    if (batch.texture != texture || batch.vertices.size() == batch.vertices.capacity()) {
         FlushBatch();
-        batch.texture = region.texture;
+        batch.texture = texture;
     }
-    const float left = mirrorX ? region.u1 : region.u0;
-    const float right = mirrorX ? region.u0 : region.u1;
-    const float top = mirrorY ? region.v1 : region.v0;
-    const float bottom = mirrorY ? region.v0 : region.v1;
     batch.vertices.push_back(SDL_Vertex{corners[0], color, {left, top}});
     batch.vertices.push_back(SDL_Vertex{corners[1], color, {right, top}});
     batch.vertices.push_back(SDL_Vertex{corners[2], color, {right, bottom}});
     batch.vertices.push_back(SDL_Vertex{corners[3], color, {left, bottom}});
+}
+
+void PushQuad(const Region& region, const SDL_FPoint corners[4], SDL_Color color, bool mirrorX,
+              bool mirrorY) {
+    PushTexturedQuad(region.texture, corners, color, mirrorX ? region.u1 : region.u0,
+                     mirrorY ? region.v1 : region.v0, mirrorX ? region.u0 : region.u1,
+                     mirrorY ? region.v0 : region.v1);
 }
 
 void FlushBatch() {
@@ -131,9 +215,22 @@ void FlushBatch() {
 void DiscardBatch() { TheBatch().vertices.clear(); }
 
 void PushTextCell(const Region& glyph, int x, int y, unsigned color) {
-    PushRect(glyph, float(x), float(y), float(x) + glyph.width, float(y) + glyph.height,
-             ColorOf(color));
+    if (plainQuads) {
+        PushRect(glyph, float(x), float(y), float(x) + glyph.width, float(y) + glyph.height,
+                 ColorOf(color));
+        return;
+    }
+    for (int k = 0; k < glyph.pieceCount; ++k) {
+        const Piece& piece = glyph.pieces[k];
+        const float left = float(x) + piece.left, top = float(y) + piece.top;
+        const float right = float(x) + piece.right, bottom = float(y) + piece.bottom;
+        const SDL_FPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        PushTexturedQuad(glyph.texture, corners, ColorOf(color), piece.u0, piece.v0, piece.u1,
+                         piece.v1);
+    }
 }
+
+void SetPlainQuads(bool plain) { plainQuads = plain; }
 
 }  // namespace sdlkit
 

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/common/bmp.h"
 
@@ -32,12 +33,22 @@ PicturePlacement PlacePicture(int width, int height);
 
 // --- atlas.cpp ---
 
+// A part of a packed picture that can show: its place in the picture, in texels
+// from the top-left corner, and in its page as 0..1 coordinates.
+struct Piece {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
+
 // Where one picture was packed: its page texture and its texel rectangle there as
-// 0..1 coordinates, plus its size in pixels.
+// 0..1 coordinates, plus its size in pixels, and the pieces that cover all of it
+// that can show (none for a picture that is see-through throughout).
 struct Region {
     SDL_Texture* texture = nullptr;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     float width = 0, height = 0;
+    const Piece* pieces = nullptr;
+    int pieceCount = 0;
 };
 
 // Stores a decoded picture for the next atlas build; returns its picture id.
@@ -57,10 +68,32 @@ const Region* WhiteRegion();
 // Nearest or linear sampling for every page (SetDrawMode).
 void SetAtlasScaleMode(SDL_ScaleMode mode);
 
+// --- trim.cpp ---
+
+// A rectangle of texels; right and bottom are one past the last.
+struct PieceRect {
+    int left, top, right, bottom;
+};
+// Disjoint rectangles that together hold every texel from which a sample, nearest or
+// bilinear, can take anything but see-through; none for a picture that is
+// see-through throughout. Small pictures get their bounding box; large ones with
+// see-through middles (frames, outlines) a few bands around what they show. Run
+// once per picture as it is added to the atlas.
+void VisiblePieces(const kit::BmpImage& image, std::vector<PieceRect>& pieces);
+
 // --- draw.cpp ---
 
+// Off (the default): pictures are drawn as their visible pieces. On: as the full
+// square of every picture, transparent corners and all; the reference the trimmed
+// drawing is compared with.
+void SetPlainQuads(bool plain);
+
 // Queues one textured quad; corners in order top-left, top-right, bottom-right,
-// bottom-left of the source rectangle.
+// bottom-left of the texture rectangle from (left, top) to (right, bottom), in 0..1.
+void PushTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color,
+                      float left, float top, float right, float bottom);
+// The same for a picture's whole rectangle, mirrored as asked; corners in order
+// top-left, top-right, bottom-right, bottom-left of the source rectangle.
 void PushQuad(const Region& region, const SDL_FPoint corners[4], SDL_Color color, bool mirrorX,
               bool mirrorY);
 // Hands the queued quads to SDL; before a present, a texture change or a

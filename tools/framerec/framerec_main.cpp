@@ -1,0 +1,138 @@
+// quivaline-framerec <out-folder> [frames]: plays the real scene loop on the headless
+// kit with the simulator's autopilot, the craft kept invulnerable and the seed fixed,
+// and writes the draws of `frames` consecutive passes (default 4) of each heavy
+// stretch of play to <out-folder>/<scenario>.frames. Run it from a folder whose img/
+// holds the game's art: the headless kit logs only draws of pictures it loaded.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/frame_timer.h"
+#include "app/scene.h"
+#include "app/scene_loop.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+#include "state/game_state.h"
+#include "tools/framerec/frame_recording.h"
+#include "tools/sim/sim_input.h"
+
+namespace {
+
+constexpr unsigned kSeed = 1;
+constexpr int kPlayerType = 3;
+constexpr long long kFrameLimit = 60000;
+
+// The image index of a kit handle, or -1: handles differ between kits, indices do not.
+int ImageOf(const GameState& state, int handle) {
+    for (int i = 0; i < img::kCount; ++i)
+        if (state.images[i] == handle) return i;
+    return -1;
+}
+
+// The stretches recorded, in the order of kRecordedScenarios, each from the first
+// pass after which this holds.
+bool ScenarioReached(const GameState& s, int scenario) {
+    switch (scenario) {
+        // The stage 1 boss's fourth pattern, its two sheets filling the field.
+        case 0:
+            return s.stage == 1 && s.bossHp > 0 && s.bossTimer >= 1100;
+        // Stage 2's timeout: twelve rows of rain a frame over the boss's cycle.
+        case 1:
+            return s.stage == 2 && s.bossTimer >= 8050;
+        // The stage 3 boss's double rings every 40 frames, with the rain.
+        case 2:
+            return s.stage == 3 && s.stageFrame >= 5450;
+        default:
+            return false;
+    }
+}
+
+bool WriteFrames(const GameState& state, FILE* out, int frame) {
+    std::fprintf(out, "frame %d\n", frame);
+    for (const headless::DrawCall& call : headless::DrawLog()) {
+        switch (call.kind) {
+            case headless::DrawKind::Image:
+                WriteImageDraw(out, ImageOf(state, call.handle), call.x, call.y, call.scale,
+                               call.angle);
+                break;
+            case headless::DrawKind::Box:
+            case headless::DrawKind::BoxAA:
+                WriteBoxDraw(out, call.kind == headless::DrawKind::BoxAA, call.x, call.y, call.x2,
+                             call.y2, call.color, call.fill);
+                break;
+            case headless::DrawKind::Text:
+                WriteTextDraw(out, int(call.x), int(call.y), call.color, call.text.c_str());
+                break;
+        }
+    }
+    return std::ferror(out) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: quivaline-framerec <out-folder> [frames]\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const int framesEach = argc == 3 ? std::atoi(argv[2]) : 4;
+    if (framesEach < 1) {
+        std::fprintf(stderr, "quivaline-framerec: frames must be at least 1\n");
+        return 2;
+    }
+
+    headless::Reset(kSeed);
+    SetOutApplicationLogValidFlag(FALSE);
+    DxLib_Init();
+    FrameTimer* timer = CreateFrameTimer();
+    GameState* state = CreateGameState();
+    int status = 0;
+
+    int scenario = 0;
+    int recorded = 0;
+    FILE* out = nullptr;
+    long long frame = 0;
+    while (scenario < kRecordedScenarioCount && frame < kFrameLimit) {
+        ++frame;
+        ApplyKeys(AutopilotKeys(*state, kPlayerType, frame));
+        // Every craft brings the stage 2 boss down long before its timeout; holding
+        // fire through that fight lets the timeout come.
+        if (currentScene == Play && state->stage == 2 && state->bossTimer > 0) {
+            headless::SetKey(KEY_INPUT_Z, false);
+            headless::SetKey(KEY_INPUT_X, false);
+        }
+        if (currentScene == Play) state->invincible = 2;
+        const bool recording = out != nullptr;
+        headless::SetRecordDraws(recording);
+        headless::ClearDrawLog();
+        if (!RunScenePass(*state, *timer)) break;
+        if (recording) {
+            if (!WriteFrames(*state, out, recorded)) status = 1;
+            if (++recorded == framesEach) {
+                if (std::fclose(out) != 0) status = 1;
+                out = nullptr;
+                recorded = 0;
+                ++scenario;
+            }
+        } else if (currentScene == Play && ScenarioReached(*state, scenario)) {
+            const std::string path = folder + "/" + kRecordedScenarios[scenario] + ".frames";
+            out = std::fopen(path.c_str(), "w");
+            if (out == nullptr) {
+                std::perror(path.c_str());
+                status = 1;
+                break;
+            }
+        }
+    }
+    if (out != nullptr) std::fclose(out);
+    if (status == 0 && scenario < kRecordedScenarioCount) {
+        std::fprintf(stderr, "quivaline-framerec: the autopilot never reached %s\n",
+                     kRecordedScenarios[scenario]);
+        status = 1;
+    }
+    delete state;
+    delete timer;
+    DxLib_End();
+    return status;
+}
