@@ -14,8 +14,10 @@
 //                                 SDL_RenderGeometry call, present, clear.
 //
 // All use the renderer the kit picks (accelerated, else software; SDL_RENDER_DRIVER
-// picks another) and present without waiting for the display's refresh; times are
-// wall-clock, since a renderer may draw on threads of its own. Every benchmark runs
+// picks another) and present without waiting for the display's refresh. Times are
+// wall-clock, and CPU time is the whole process's, since a renderer may draw on
+// threads of its own; on a machine shared with other work the CPU time is the
+// steadier of the two. Every benchmark runs
 // a fixed number of frames, so repetitions in random interleaving can be
 // aggregated. The pictures are the generated art of the build.
 #include <SDL.h>
@@ -284,7 +286,10 @@ int main(int argc, char** argv) {
         }
         const std::string name = std::string("DrawFrame/") + kRecordedScenarios[k];
         auto timed = [](benchmark::internal::Benchmark* b) {
-            b->Iterations(kFramesTimed)->Unit(benchmark::kMillisecond)->UseRealTime();
+            b->Iterations(kFramesTimed)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->MeasureProcessCPUTime();
         };
         timed(benchmark::RegisterBenchmark((name + "/GamePath").c_str(),
                                            [k](benchmark::State& bm) { TimeKit(bm, k, false); }));

@@ -14,8 +14,9 @@ namespace {
 // see-through texel next to a visible one can still colour a pixel.
 constexpr int kFilterMargin = 1;
 // Up to this side a picture gets one rectangle: a few quads more would cost more
-// than the pixels they save.
-constexpr int kSmallSide = 48;
+// than the pixels they save. The bullets stay below it; the backdrop's outlines,
+// drawn four times their size, are above.
+constexpr int kSmallSide = 28;
 // Larger pictures are cut into cells of this side, and the cells that can show are
 // merged into rectangles. A rectangle can waste up to a cell's width along a border
 // that meets another, so smaller is tighter, but gives more quads to draw.
@@ -141,7 +142,26 @@ void VisiblePieces(const kit::BmpImage& image, std::vector<PieceRect>& pieces) {
         pieces.push_back(bounds);
         return;
     }
-    for (const PieceRect& r : found) pieces.push_back(r);
+    // A corner of one rectangle on the side of another would leave a seam: the two
+    // sides are then drawn from different corners, and a pixel on the line may fall
+    // between them. Every rectangle is cut wherever a corner line of another crosses
+    // it, so neighbours share whole sides, corner for corner.
+    std::vector<int> xs, ys;
+    for (const PieceRect& r : found) {
+        xs.insert(xs.end(), {r.left, r.right});
+        ys.insert(ys.end(), {r.top, r.bottom});
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    for (const PieceRect& r : found) {
+        for (auto y = std::lower_bound(ys.begin(), ys.end(), r.top); *y < r.bottom; ++y) {
+            for (auto x = std::lower_bound(xs.begin(), xs.end(), r.left); *x < r.right; ++x) {
+                pieces.push_back(PieceRect{*x, *y, *(x + 1), *(y + 1)});
+            }
+        }
+    }
 }
 
 }  // namespace sdlkit

@@ -3,7 +3,9 @@
 //
 // The game always draws a 640x480 frame into a texture of that size; only the
 // present step knows how big the window really is. So resizing, full screen and
-// high-DPI screens never reach the game's coordinates.
+// high-DPI screens never reach the game's coordinates. A window of exactly that
+// size is drawn into directly: copying the texture over it would give the same
+// picture for two more full-screen passes a frame.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -35,6 +37,8 @@ struct WindowState {
     // The game's frame; null when the renderer cannot draw into textures, and
     // then SDL's logical size scales every draw instead, by any factor.
     SDL_Texture* frame = nullptr;
+    // This frame is drawn straight into the window, not into `frame`.
+    bool direct = false;
     bool closed = false;
     bool windowed = true;
     bool logToFile = false;
@@ -129,6 +133,16 @@ bool Unseen(SDL_Window* window) {
 // not there to dodge: the game pauses as if Escape were pressed.
 bool LeavesThePlayer(const SDL_WindowEvent& window) {
     return window.event == SDL_WINDOWEVENT_FOCUS_LOST || window.event == SDL_WINDOWEVENT_MINIMIZED;
+}
+
+// Picks where the next frame is drawn, once per frame after the present, when
+// nothing is queued: the window itself if it is the frame's size, else the frame.
+void ChooseTarget(WindowState& state) {
+    if (state.frame == nullptr) return;
+    int width = 0, height = 0;
+    state.direct = SDL_GetRendererOutputSize(state.renderer, &width, &height) == 0 &&
+                   width == kScreenWidth && height == kScreenHeight;
+    SDL_SetRenderTarget(state.renderer, state.direct ? nullptr : state.frame);
 }
 
 // Keys the window itself answers, never seen by the game: F11 and Alt+Enter
@@ -237,7 +251,7 @@ int DxLib_Init() {
     if (state.frame == nullptr) {
         SDL_RenderSetLogicalSize(state.renderer, kScreenWidth, kScreenHeight);
     }
-    SDL_SetRenderTarget(state.renderer, state.frame);
+    ChooseTarget(state);
     SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
     SDL_RenderClear(state.renderer);
 
@@ -259,6 +273,7 @@ int DxLib_End() {
     if (state.renderer != nullptr) SDL_DestroyRenderer(state.renderer);
     if (state.window != nullptr) SDL_DestroyWindow(state.window);
     state.frame = nullptr;
+    state.direct = false;
     state.renderer = nullptr;
     state.window = nullptr;
     SDL_Quit();
@@ -317,9 +332,9 @@ int ScreenFlip() {
         if (now < due) SDL_Delay(Uint32(due - now));
     } else {
         sdlkit::FlushBatch();
-        if (state.frame != nullptr) ShowFrame(state);
+        if (state.frame != nullptr && !state.direct) ShowFrame(state);
         SDL_RenderPresent(state.renderer);
-        SDL_SetRenderTarget(state.renderer, state.frame);
+        ChooseTarget(state);
     }
     state.lastFlip = SDL_GetTicks64();
     return 0;

@@ -56,7 +56,7 @@ TEST(VisiblePieces, HoldEverySampleThatCanShowAndLittleElse) {
                      const int dx = x - 48, dy = y - 48, r2 = dx * dx + dy * dy;
                      return r2 >= 40 * 40 && r2 < 44 * 44;
                  }),
-         64, 0.6},
+         128, 0.6},
         {"a diagonal", Painted(100, 100, [](int x, int y) { return x == y; }), 100, 0.5},
     };
     for (const PiecesCase& c : cases) {
@@ -64,7 +64,7 @@ TEST(VisiblePieces, HoldEverySampleThatCanShowAndLittleElse) {
         const kit::BmpImage& image = c.image;
         std::vector<PieceRect> pieces;
         sdlkit::VisiblePieces(image, pieces);
-        EXPECT_LE(int(pieces.size()), c.mostPieces);
+        EXPECT_LE(int(pieces.size()), c.mostPieces) << pieces.size();
         // Each texel's pieces; a bilinear sample can take colour from a texel
         // within one texel of a showing one.
         std::vector<int> covering(image.argb.size(), 0);
@@ -91,6 +91,23 @@ TEST(VisiblePieces, HoldEverySampleThatCanShowAndLittleElse) {
         }
         EXPECT_EQ(uncovered, 0);
         EXPECT_EQ(overlapping, 0);
+        // No corner of a piece lies inside the side of another: neighbours share
+        // whole sides, or the renderer may leave a seam between them.
+        int tJunctions = 0;
+        for (const PieceRect& a : pieces) {
+            for (const PieceRect& b : pieces) {
+                for (int cx : {a.left, a.right}) {
+                    for (int cy : {a.top, a.bottom}) {
+                        const bool onHorizontal =
+                            (cy == b.top || cy == b.bottom) && cx > b.left && cx < b.right;
+                        const bool onVertical =
+                            (cx == b.left || cx == b.right) && cy > b.top && cy < b.bottom;
+                        tJunctions += onHorizontal || onVertical;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(tJunctions, 0);
     }
 }
 
