@@ -43,13 +43,30 @@ constexpr int kFramesTimed = 60;
 
 std::vector<RecordedFrame> recordings[kRecordedScenarioCount];
 
-bool OpenKit() {
+// The kit's window stays open from the first game-path benchmark to the end of the
+// program: Mesa's OpenGL cannot always open X again once SDL has been shut down in
+// the same process. The bare loop opens a window of its own beside it.
+struct Kit {
+    bool open = false;
+    int handles[img::kCount];
+};
+
+Kit& TheKit() {
+    static Kit kit;
+    return kit;
+}
+
+Kit& OpenKit() {
+    Kit& kit = TheKit();
+    if (kit.open) return kit;
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     ChangeWindowMode(TRUE);
-    if (DxLib_Init() == -1) return false;
+    if (DxLib_Init() == -1) return kit;
     SetDrawScreen(DX_SCREEN_BACK);
     SetDrawMode(DX_DRAWMODE_BILINEAR);
-    return true;
+    for (int i = 0; i < img::kCount; ++i) kit.handles[i] = LoadGraph(GameImagePath(i));
+    kit.open = true;
+    return kit;
 }
 
 // Which renderer SDL gave this window, for the report.
@@ -59,14 +76,15 @@ void LabelRenderer(benchmark::State& bm, SDL_Renderer* renderer) {
 }
 
 void TimeKit(benchmark::State& bm, int scenario, bool plain) {
-    if (!OpenKit()) {
-        bm.SkipWithError("no display: run under xvfb-run");
+    const Kit& kit = OpenKit();
+    if (!kit.open) {
+        const std::string why = std::string("no window (run under xvfb-run): ") + DxLib_LastError();
+        bm.SkipWithError(why.c_str());
         return;
     }
     LabelRenderer(bm, sdlkit::Renderer());
     sdlkit::SetPlainQuads(plain);
-    int handles[img::kCount];
-    for (int i = 0; i < img::kCount; ++i) handles[i] = LoadGraph(GameImagePath(i));
+    const int* handles = kit.handles;
     std::vector<RecordedFrame> frames = recordings[scenario];
     ResolveHandles(frames, handles);
     std::size_t next = 0;
@@ -79,7 +97,6 @@ void TimeKit(benchmark::State& bm, int scenario, bool plain) {
     }
     bm.counters["pictures"] = double(frames[0].pictures);
     sdlkit::SetPlainQuads(false);
-    DxLib_End();
 }
 
 // ---- The bare loop ------------------------------------------------------------
@@ -213,7 +230,7 @@ std::vector<Sprite> FrameSprites(const RecordedFrame& frame, const Sheet& sheet)
 
 void BM_BareLoop(benchmark::State& bm, int scenario) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         bm.SkipWithError("no display: run under xvfb-run");
         return;
     }
@@ -267,7 +284,7 @@ void BM_BareLoop(benchmark::State& bm, int scenario) {
     SDL_DestroyTexture(sheet.texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
@@ -301,5 +318,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (TheKit().open) DxLib_End();
     return 0;
 }
