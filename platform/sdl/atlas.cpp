@@ -4,7 +4,6 @@
 // SDL_RenderGeometry call. The pixels stay in memory so that a picture loaded
 // after the first draw can simply trigger a rebuild of the pages.
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -112,11 +111,14 @@ std::vector<PageSize> PackShelves(const std::vector<Picture>& pictures, int page
     // Sides of a power of two make every texel edge an exact 0..1 coordinate, so a
     // renderer that turns coordinates back into whole texels (SDL's software one
     // truncates) lands on the texel meant, not the one before.
+    auto powerOfTwo = [maxSide](int side) {
+        int power = 1;
+        while (power < side) power *= 2;
+        return power <= maxSide ? power : side;
+    };
     for (PageSize& page : pages) {
-        page.width =
-            std::min(int(std::bit_ceil(unsigned(page.width))), std::max(page.width, maxSide));
-        page.height =
-            std::min(int(std::bit_ceil(unsigned(page.height))), std::max(page.height, maxSide));
+        page.width = powerOfTwo(page.width);
+        page.height = powerOfTwo(page.height);
     }
     return pages;
 }
