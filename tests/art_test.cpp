@@ -311,6 +311,49 @@ TEST(Art, IconsAreSquareAtEachSize) {
     std::filesystem::remove_all(dir, ignored);
 }
 
+std::uint32_t Little(const Bytes& bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count; i-- > 0;) value = value << 8 | bytes.at(at + std::size_t(i));
+    return value;
+}
+std::uint32_t Big32(const Bytes& bytes, std::size_t at) {
+    return std::uint32_t(bytes.at(at)) << 24 | std::uint32_t(bytes.at(at + 1)) << 16 |
+           std::uint32_t(bytes.at(at + 2)) << 8 | bytes.at(at + 3);
+}
+
+// Windows takes each size by the directory's offset and length: a wrong one shows
+// a broken or blank icon in Explorer, which no build step notices.
+TEST(Art, WindowsIconHoldsEachSizeWhereItsDirectorySays) {
+    const Bytes ico = art::EncodeIco();
+    ASSERT_GE(ico.size(), 6u);
+    EXPECT_EQ(Little(ico, 0, 2), 0u);
+    EXPECT_EQ(Little(ico, 2, 2), 1u);
+    const std::size_t count = Little(ico, 4, 2);
+    ASSERT_EQ(count, std::size(art::kWindowsIconSizes));
+    std::size_t next = 6 + 16 * count;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = 6 + 16 * i;
+        const std::uint32_t size = std::uint32_t(art::kWindowsIconSizes[i]);
+        SCOPED_TRACE(size);
+        EXPECT_EQ(ico.at(entry), size % 256);
+        EXPECT_EQ(ico.at(entry + 1), size % 256);
+        EXPECT_EQ(Little(ico, entry + 6, 2), 32u);
+        const std::size_t length = Little(ico, entry + 8, 4);
+        const std::size_t offset = Little(ico, entry + 12, 4);
+        EXPECT_EQ(offset, next) << "images follow each other with no gap or overlap";
+        ASSERT_LE(offset + length, ico.size());
+        const Bytes png(ico.begin() + std::ptrdiff_t(offset),
+                        ico.begin() + std::ptrdiff_t(offset + length));
+        const Bytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        ASSERT_GE(png.size(), 24u);
+        EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
+        EXPECT_EQ(Big32(png, 16), size) << "IHDR width";
+        EXPECT_EQ(Big32(png, 20), size) << "IHDR height";
+        next = offset + length;
+    }
+    EXPECT_EQ(next, ico.size());
+}
+
 }  // namespace
 
 #else

@@ -38,6 +38,10 @@ bool IsPlainFileName(const char* name) {
     return true;
 }
 
+}  // namespace
+
+namespace sdlkit {
+
 // Asked of SDL once: the answer cannot change while the program runs.
 const char* ProgramFolder() {
     static char folder[4096] = "";
@@ -51,10 +55,6 @@ const char* ProgramFolder() {
     }
     return folder;
 }
-
-}  // namespace
-
-namespace sdlkit {
 
 bool InstalledArtPath(const char* programFolder, const char* path, char* out, std::size_t size) {
     if (kArtFromProgram[0] == '\0' || programFolder == nullptr || programFolder[0] == '\0' ||

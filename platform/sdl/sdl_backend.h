@@ -152,6 +152,10 @@ bool GamepadHolds(int keyCode);
 
 // --- art_path.cpp ---
 
+// The folder of the running program, ending with its separator; empty when SDL
+// cannot tell.
+const char* ProgramFolder();
+
 // Decodes the picture at path, as the working directory sees it; when that
 // fails and the path names a file directly in img\, the copy installed with the
 // program instead (LoadGraph).

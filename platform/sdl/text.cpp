@@ -3,7 +3,9 @@
 // the font file is closed again right after. Only printable ASCII exists: the
 // game prints nothing else.
 #include <SDL_ttf.h>
+#ifndef QUIVALINE_FONT_BESIDE_PROGRAM
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cstdarg>
@@ -38,6 +40,27 @@ Font& TheFont() {
     static Font font;
     return font;
 }
+
+#ifdef QUIVALINE_FONT_BESIDE_PROGRAM
+// Where no fontconfig knows the system's fonts (Windows), the font ships with
+// the game, as a file beside the program.
+constexpr const char kMissingFont[] =
+    "quivaline: the font " QUIVALINE_FONT_BESIDE_PROGRAM
+    " is missing beside the game; texts will not be shown\n";
+
+bool FindFontFile(char* path, std::size_t size) {
+    const int written =
+        SDL_snprintf(path, size, "%s%s", sdlkit::ProgramFolder(), QUIVALINE_FONT_BESIDE_PROGRAM);
+    if (written <= 0 || std::size_t(written) >= size) return false;
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (file == nullptr) return false;
+    SDL_RWclose(file);
+    return true;
+}
+#else
+constexpr const char kMissingFont[] =
+    "quivaline: no monospace font found (the Debian package fonts-dejavu-core brings one); "
+    "texts will not be shown\n";
 
 bool SameFamily(FcPattern* match, const char* family) {
     FcChar8* matched = nullptr;
@@ -76,6 +99,7 @@ bool FindFontFile(char* path, std::size_t size) {
     FcConfigDestroy(config);
     return found;
 }
+#endif
 
 // The largest size whose lines fit the 16-pixel grid.
 TTF_Font* OpenFont(const char* path) {
@@ -127,9 +151,7 @@ void LoadGlyphs() {
     // The game plays on without text; one line tells the player what to install.
     char path[4096];
     if (!FindFontFile(path, sizeof path)) {
-        std::fprintf(stderr,
-                     "quivaline: no monospace font found (the Debian package fonts-dejavu-core "
-                     "brings one); texts will not be shown\n");
+        std::fputs(kMissingFont, stderr);
         return;
     }
     if (TTF_Init() != 0) {

@@ -220,7 +220,7 @@ bool WriteIcons(const std::string& dir) {
         ok = WriteFile(base.string() + ".bmp", EncodeBmp(icon)) && ok;
         ok = WriteFile(base.string() + ".png", EncodePng(icon)) && ok;
     }
-    return ok;
+    return WriteFile(std::filesystem::path(dir) / "icon.ico", EncodeIco()) && ok;
 }
 
 }  // namespace art

@@ -30,7 +30,8 @@ std::vector<std::uint8_t> StraightRgba(const Canvas& canvas);
 std::vector<std::uint8_t> EncodePng(const Canvas& canvas);
 
 constexpr int kIconSizes[] = {64, 128, 256};
-// Writes <dir>/icon-<size>.png, and the same as .bmp, for each icon size.
+// Writes <dir>/icon-<size>.png, and the same as .bmp, for each icon size, and
+// <dir>/icon.ico for the Windows program.
 bool WriteIcons(const std::string& dir);
 
 // The game compiles its window's icon in: the desktop icon at this size, the
@@ -39,5 +40,10 @@ constexpr int kWindowIconSize = 64;
 // Writes a C++ fragment declaring kWindowIconSize and kWindowIconRgba, the
 // StraightRgba bytes of Icon(kWindowIconSize). False when it cannot be written.
 bool WriteWindowIcon(const std::string& path);
+
+// The sizes Windows shows a program's icon at, from lists to large tiles.
+constexpr int kWindowsIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// An .ico holding the icon at each of those sizes, as PNG.
+std::vector<std::uint8_t> EncodeIco();
 
 }  // namespace art

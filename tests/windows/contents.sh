@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# What the zip holds and what quivaline.exe asks of Windows: one folder with
+# the program, the 48 pictures, the font, the read-me and the licences, and no
+# DLL; a GUI program (no console window on a double-click) that imports only
+# DLLs Windows itself has; the icon the art generator drew and the version in
+# its resources.
+# Usage: contents.sh <zip> <folder for Wine's prefix>
+set -euo pipefail
+source "$(dirname "$0")/wine.bash"
+
+unpack_zip
+top=$(ls "$E2E_WORK/unpacked here")
+[[ $(wc -l <<<"$top") == 1 ]] || fail "the zip holds more than one folder: $top"
+version=${top#quivaline-}
+version=${version%-windows-x64}
+[[ $(basename "$ZIP") == "quivaline-$version-windows-x64.zip" ]] || fail "zip and folder names differ"
+
+cd "$GAME_DIR"
+(($(ls img/*.bmp | wc -l) == 48)) || fail "$(ls img | wc -l) files in img, expected the 48 pictures"
+for file in quivaline.exe DejaVuSansMono.ttf README.txt; do
+    [[ -s $file ]] || fail "no $file"
+done
+for licence in SDL2 SDL2_ttf freetype DejaVu-fonts mingw-w64-runtime gcc-runtime; do
+    [[ -s licences/$licence.txt ]] || fail "no licence text for $licence"
+done
+grep -q 'Left Shift' README.txt || fail "README.txt does not give the controls"
+[[ -z $(find . -iname '*.dll') ]] || fail "DLLs in the zip: $(find . -iname '*.dll')"
+
+headers=$(x86_64-w64-mingw32-objdump -p quivaline.exe)
+grep -Eq '^Subsystem[[:space:]]+0+2[[:space:]]' <<<"$headers" ||
+    fail "not a GUI program: $(grep '^Subsystem' <<<"$headers")"
+# Wine carries a copy of every DLL Windows has; SDL2.dll or libstdc++-6.dll it
+# has not.
+windows_dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+while read -r dll; do
+    [[ -f $windows_dlls/${dll,,} ]] || fail "quivaline.exe imports $dll, which Windows does not have"
+done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+
+wrestool -x --type=group_icon quivaline.exe >"$E2E_WORK/icon.ico" ||
+    fail "no icon in quivaline.exe"
+icotool -l "$E2E_WORK/icon.ico" | grep -q -- '--width=256 --height=256' ||
+    fail "the icon has no 256-pixel image: $(icotool -l "$E2E_WORK/icon.ico")"
+icotool -x -w 256 -o "$E2E_WORK/icon-256.png" "$E2E_WORK/icon.ico"
+# The game's emblem sits in the middle of a dark tile with see-through corners.
+read -r corner centre < <(convert "$E2E_WORK/icon-256.png" -format '%[fx:p{2,2}.a] %[fx:p{128,128}.a]' info:)
+[[ $corner == 0 && $centre == 1 ]] || fail "icon is not the drawn tile (corner alpha $corner, centre $centre)"
+strings -e l quivaline.exe | grep -qx "$version" || fail "no version $version in the resources"

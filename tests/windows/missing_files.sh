@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Bad input on Windows as on Linux. With the img folder gone the game runs on
+# with its pictures missing, saying nothing; with the font gone it says so in
+# one line, on standard error and in a message box, and runs on without texts.
+# Either way the menu still works and QUIT ends it with exit code 0.
+# Usage: missing_files.sh <zip> <folder for Wine's prefix>
+set -euo pipefail
+source "$(dirname "$0")/wine.bash"
+
+unpack_zip
+start_xvfb
+
+# No pictures: the texts show on black.
+mv "$GAME_DIR/img" "$GAME_DIR/img-away"
+start_wine_game
+wait_for_pixels 480 320 80 36 "$WHITE" 40 "title texts"
+sleep 0.5
+screenshot
+(($(count_pixels 0 0 400 300 "$LIT") == 0)) || fail "something drawn where the title picture was"
+[[ -z $(other_windows_named Quivaline) ]] || fail "a message box for missing pictures"
+press_key Down
+press_key z
+expect_exit 10 0
+[[ ! -s $E2E_WORK/game.err ]] || fail "the game printed errors for missing pictures"
+
+# No font: the title picture shows without texts, a box says what is missing.
+mv "$GAME_DIR/img-away" "$GAME_DIR/img"
+mv "$GAME_DIR/DejaVuSansMono.ttf" "$E2E_WORK/"
+start_wine_game
+wait_for_picture "$GAME_DIR/img/titlegraphic.bmp" 0 0 80 "title picture without a font"
+box=
+for _ in $(seq 100); do
+    box=$(other_windows_named Quivaline | head -n1)
+    [[ -n $box ]] && break
+    sleep 0.2
+done
+[[ -n $box ]] || fail "no message box about the font"
+if [[ $(tr -d '\r' <"$E2E_WORK/game.err" | wc -l) != 1 ]] ||
+    ! grep -q '^quivaline: .*DejaVuSansMono.ttf.*missing' "$E2E_WORK/game.err"; then
+    fail "expected one line naming the missing font on standard error"
+fi
+# Frames go on while the box waits: the cursor moves under it.
+press_key Down
+sleep 0.5
+xdotool key --window "$box" Return
+for _ in $(seq 50); do
+    [[ -z $(other_windows_named Quivaline) ]] && break
+    sleep 0.2
+done
+[[ -z $(other_windows_named Quivaline) ]] || fail "the message box did not close on Return"
+press_key z
+expect_exit 10 0

@@ -1,0 +1,72 @@
+# Sourced by the Windows tests: the zip unpacked as a player would, and the game
+# started from it under Wine on a private Xvfb screen, from another folder.
+# Not a test itself (the test list picks up *.sh only).
+# Every test: <script> <zip> <folder for Wine's prefix>
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xsession.bash"
+
+# Debian's wine64 puts nothing on the PATH.
+readonly WINE=/usr/lib/wine/wine64
+readonly WINESERVER=/usr/lib/wine/wineserver
+ZIP=$(realpath "$1")
+# A prefix of our own, kept between the tests: making one takes many seconds.
+export WINEPREFIX
+WINEPREFIX=$(realpath -m "$2/wine-prefix")
+# No Mono or Gecko: Wine would try to fetch them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all
+GAME_DIR=
+
+# Wine's processes outlive the game by seconds; they belong to this prefix only.
+wine_cleanup() {
+    "$WINESERVER" -k 2>/dev/null || true
+    e2e_cleanup
+}
+trap wine_cleanup EXIT
+
+# Into a folder whose path has a space in it, as "Program Files" has.
+unpack_zip() {
+    mkdir -p "$E2E_WORK/unpacked here"
+    (cd "$E2E_WORK/unpacked here" && cmake -E tar xf "$ZIP") || fail "could not unpack $ZIP"
+    GAME_DIR=$(echo "$E2E_WORK/unpacked here"/quivaline-*-windows-x64)
+    [[ -f $GAME_DIR/quivaline.exe ]] || fail "no quivaline.exe in a quivaline-*-windows-x64 folder"
+}
+
+# The first start in a new prefix sets it up, which takes long and shows no window.
+prepare_prefix() {
+    mkdir -p "$WINEPREFIX"
+    if [[ ! -f $WINEPREFIX/system.reg ]]; then
+        timeout 300 "$WINE" wineboot --init >"$E2E_WORK/wineboot.log" 2>&1 ||
+            fail "Wine could not set up its prefix: $(tail -n5 "$E2E_WORK/wineboot.log")"
+        "$WINESERVER" -w
+    fi
+}
+
+# Starts $GAME_DIR/quivaline.exe from an empty folder and finds its 640x480 window
+# (a message box may carry the same name).
+start_wine_game() {
+    prepare_prefix
+    mkdir -p "$E2E_WORK/run"
+    (cd "$E2E_WORK/run" &&
+        exec "$WINE" "$GAME_DIR/quivaline.exe" >"$E2E_WORK/game.out" 2>"$E2E_WORK/game.err") &
+    GAME_PID=$!
+    WINDOW_ID=
+    local id
+    for _ in $(seq 300); do
+        for id in $(xdotool search --name '^Quivaline$' 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+            if [[ $WIDTH == 640 && $HEIGHT == 480 ]]; then
+                WINDOW_ID=$id
+                break 2
+            fi
+        done
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
+        sleep 0.2
+    done
+    [[ -n $WINDOW_ID ]] || fail "no 640x480 window named Quivaline appeared"
+    read_window_geometry
+}
+
+# Other windows than the game's that carry this name: message boxes.
+other_windows_named() {
+    xdotool search --name "$1" 2>/dev/null | grep -vx "$WINDOW_ID" || true
+}
