@@ -1,6 +1,6 @@
 # SDL2 and SDL2_ttf (with freetype) for the Windows game: the static libraries
 # scripts/windows builds from Debian's sources into a prefix named by
-# CMAKE_PREFIX_PATH. The rest of the build knows them by the same target name as
+# CMAKE_FIND_ROOT_PATH. The rest of the build knows them by the same target name as
 # the native build's pkg-config modules.
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)

@@ -9,10 +9,13 @@ if(NOT QUIVALINE_WINDOWS_ICON)
 endif()
 configure_file(${QUIVALINE_ROOT}/platform/windows/quivaline.rc.in
                ${CMAKE_CURRENT_BINARY_DIR}/quivaline.rc @ONLY)
+configure_file(${QUIVALINE_ROOT}/platform/windows/quivaline.manifest.in
+               ${CMAKE_CURRENT_BINARY_DIR}/quivaline.manifest @ONLY)
 enable_language(RC)
 add_executable(quivaline WIN32 ${QUIVALINE_ROOT}/platform/windows/main.cpp
-                         ${CMAKE_CURRENT_BINARY_DIR}/quivaline.rc)
+               ${QUIVALINE_ROOT}/platform/windows/error_boxes.cpp ${CMAKE_CURRENT_BINARY_DIR}/quivaline.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/quivaline.rc PROPERTIES
-                            OBJECT_DEPENDS ${QUIVALINE_WINDOWS_ICON})
+                            OBJECT_DEPENDS
+                            "${QUIVALINE_WINDOWS_ICON};${CMAKE_CURRENT_BINARY_DIR}/quivaline.manifest")
 target_link_options(quivaline PRIVATE -static)
 target_compile_definitions(kit_sdl PRIVATE QUIVALINE_FONT_BESIDE_PROGRAM="DejaVuSansMono.ttf")

@@ -38,10 +38,14 @@ done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 
 wrestool -x --type=group_icon quivaline.exe >"$E2E_WORK/icon.ico" ||
     fail "no icon in quivaline.exe"
-icotool -l "$E2E_WORK/icon.ico" | grep -q -- '--width=256 --height=256' ||
-    fail "the icon has no 256-pixel image: $(icotool -l "$E2E_WORK/icon.ico")"
-icotool -x -w 256 -o "$E2E_WORK/icon-256.png" "$E2E_WORK/icon.ico"
+mkdir "$E2E_WORK/icons"
+icotool -x -o "$E2E_WORK/icons" "$E2E_WORK/icon.ico" || fail "the icon does not read"
+for size in 16 32 48 256; do
+    [[ -n $(ls "$E2E_WORK/icons/"*"_${size}x${size}x32.png" 2>/dev/null) ]] ||
+        fail "the icon has no $size-pixel image: $(icotool -l "$E2E_WORK/icon.ico")"
+done
 # The game's emblem sits in the middle of a dark tile with see-through corners.
-read -r corner centre < <(convert "$E2E_WORK/icon-256.png" -format '%[fx:p{2,2}.a] %[fx:p{128,128}.a]' info:)
+alphas=$(convert "$E2E_WORK/icons/"*_256x256x32.png -format '%[fx:p{2,2}.a] %[fx:p{128,128}.a]' info:)
+read -r corner centre <<<"$alphas"
 [[ $corner == 0 && $centre == 1 ]] || fail "icon is not the drawn tile (corner alpha $corner, centre $centre)"
 strings -e l quivaline.exe | grep -qx "$version" || fail "no version $version in the resources"

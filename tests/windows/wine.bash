@@ -42,12 +42,14 @@ prepare_prefix() {
 }
 
 # Starts $GAME_DIR/quivaline.exe from an empty folder and finds its 640x480 window
-# (a message box may carry the same name).
+# (a message box may carry the same name). SDL for Windows has no x11 driver to
+# pick, so the native tests' choice of driver is not passed on.
 start_wine_game() {
     prepare_prefix
     mkdir -p "$E2E_WORK/run"
     (cd "$E2E_WORK/run" &&
-        exec "$WINE" "$GAME_DIR/quivaline.exe" >"$E2E_WORK/game.out" 2>"$E2E_WORK/game.err") &
+        exec env -u SDL_VIDEODRIVER "$WINE" "$GAME_DIR/quivaline.exe" >"$E2E_WORK/game.out" \
+            2>"$E2E_WORK/game.err") &
     GAME_PID=$!
     WINDOW_ID=
     local id
