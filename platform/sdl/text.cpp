@@ -44,9 +44,8 @@ Font& TheFont() {
 #ifdef QUIVALINE_FONT_BESIDE_PROGRAM
 // Where no fontconfig knows the system's fonts (Windows), the font ships with
 // the game, as a file beside the program.
-constexpr const char kMissingFont[] =
-    "quivaline: the font " QUIVALINE_FONT_BESIDE_PROGRAM
-    " is missing beside the game; texts will not be shown\n";
+constexpr const char kMissingFont[] = "quivaline: the font " QUIVALINE_FONT_BESIDE_PROGRAM
+                                      " is missing beside the game; texts will not be shown\n";
 
 bool FindFontFile(char* path, std::size_t size) {
     const int written =

@@ -3,6 +3,8 @@
 // game runs on. Each line also goes on to whatever standard error the program
 // was started with (a console, a redirect, the terminal Wine was started from),
 // where scripts can read it.
+#include "platform/windows/error_boxes.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -10,8 +12,6 @@
 #include <cstdio>
 #include <string>
 #include <thread>
-
-#include "platform/windows/error_boxes.h"
 
 namespace {
 

@@ -21,7 +21,6 @@ if [[ -n ${QUIVALINE_SCREENSHOTS:-} ]]; then
 fi
 
 press_key Down
-wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT after Down"
-press_key z
+choose_quit
 expect_exit 10 0
 [[ ! -s $E2E_WORK/game.err ]] || fail "the game printed errors"

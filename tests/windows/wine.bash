@@ -72,3 +72,27 @@ start_wine_game() {
 other_windows_named() {
     xdotool search --name "$1" 2>/dev/null | grep -vx "$WINDOW_ID" || true
 }
+
+# As the native tests' press_key, held longer: under Wine a frame on a busy
+# machine can take a good part of a second, and a key pressed and released
+# within one frame's wait is never seen held.
+press_key() {
+    xdotool keydown --window "$WINDOW_ID" "$1"
+    sleep 0.6
+    xdotool keyup --window "$WINDOW_ID" "$1" 2>/dev/null || true
+}
+
+# Z on the title's QUIT, once the cursor is seen there: again, a second and a
+# third time, if the game is still running seconds later. Wine on a busy
+# machine now and then loses a key sent to a window by another program; QUIT
+# itself must still end the game, with the exit code expect_exit checks.
+choose_quit() {
+    wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT"
+    for _ in 1 2 3; do
+        press_key z
+        for _ in $(seq 30); do
+            kill -0 "$GAME_PID" 2>/dev/null || return 0
+            sleep 0.1
+        done
+    done
+}
