@@ -9,6 +9,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -33,13 +34,25 @@ void ShowLine(HANDLE original, std::string line) {
                 MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
 }
 
-// Until every writer has closed the pipe: the rest of a line without its end
-// still gets its box.
+// Set by FinishErrorBoxes once everything printed is in the pipe.
+std::atomic<bool> finishing{false};
+
+// Until the program finishes and the pipe is empty: the rest of a line without
+// its end still gets its box. The pipe is polled rather than read until its
+// end, which under Wine does not always come when standard error is closed.
 void ShowLines(HANDLE pipe, HANDLE original) {
     std::string line;
     char buffer[512];
-    DWORD got = 0;
-    while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+    for (;;) {
+        DWORD waiting = 0;
+        if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &waiting, nullptr)) break;
+        if (waiting == 0) {
+            if (finishing) break;
+            Sleep(50);
+            continue;
+        }
+        DWORD got = 0;
+        if (!ReadFile(pipe, buffer, sizeof buffer, &got, nullptr)) break;
         for (DWORD i = 0; i < got; ++i) {
             line += buffer[i];
             if (buffer[i] == '\n') {
@@ -82,17 +95,13 @@ void StartErrorBoxes() {
         CloseHandle(readEnd);
         if (original != nullptr) CloseHandle(original);
     }
-    // Standard error now holds the pipe's only write end, or nothing does.
     _close(fd);
 }
 
 void FinishErrorBoxes() {
     if (boxes.joinable()) {
-        // Closing the write end ends the thread once the player has closed the
-        // boxes still open: an error at start-up must be read before the
-        // program is gone.
         std::fflush(stderr);
-        _close(2);
+        finishing = true;
         boxes.join();
     }
 }

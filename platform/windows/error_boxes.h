@@ -6,8 +6,8 @@ namespace windowskit {
 
 // Standard error from here on goes to the boxes, line by line.
 void StartErrorBoxes();
-// Waits for the player to close the boxes still open: an error the game ended
-// on must be read before the program is gone.
+// Shows what is left and waits for the player to close the boxes still open:
+// an error the game ended on must be read before the program is gone.
 void FinishErrorBoxes();
 
 }  // namespace windowskit

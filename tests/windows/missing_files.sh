@@ -18,7 +18,6 @@ sleep 0.5
 screenshot
 (($(count_pixels 0 0 400 300 "$LIT") == 0)) || fail "something drawn where the title picture was"
 [[ -z $(other_windows_named Quivaline) ]] || fail "a message box for missing pictures"
-press_key Down
 choose_quit
 expect_exit 10 0
 [[ ! -s $E2E_WORK/game.err ]] || fail "the game printed errors for missing pictures"

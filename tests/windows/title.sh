@@ -20,7 +20,6 @@ if [[ -n ${QUIVALINE_SCREENSHOTS:-} ]]; then
     save_window "$QUIVALINE_SCREENSHOTS/windows-title.png"
 fi
 
-press_key Down
 choose_quit
 expect_exit 10 0
 [[ ! -s $E2E_WORK/game.err ]] || fail "the game printed errors"

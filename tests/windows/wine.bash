@@ -23,11 +23,12 @@ wine_cleanup() {
 }
 trap wine_cleanup EXIT
 
-# Into a folder whose path has a space in it, as "Program Files" has.
+# Into a folder whose name has a space, as "Program Files" has, and a letter
+# beyond ASCII, as many a user's folder has.
 unpack_zip() {
-    mkdir -p "$E2E_WORK/unpacked here"
-    (cd "$E2E_WORK/unpacked here" && cmake -E tar xf "$ZIP") || fail "could not unpack $ZIP"
-    GAME_DIR=$(echo "$E2E_WORK/unpacked here"/quivaline-*-windows-x64)
+    mkdir -p "$E2E_WORK/unpacked hère"
+    (cd "$E2E_WORK/unpacked hère" && cmake -E tar xf "$ZIP") || fail "could not unpack $ZIP"
+    GAME_DIR=$(echo "$E2E_WORK/unpacked hère"/quivaline-*-windows-x64)
     [[ -f $GAME_DIR/quivaline.exe ]] || fail "no quivaline.exe in a quivaline-*-windows-x64 folder"
 }
 
@@ -73,26 +74,18 @@ other_windows_named() {
     xdotool search --name "$1" 2>/dev/null | grep -vx "$WINDOW_ID" || true
 }
 
-# As the native tests' press_key, held longer: under Wine a frame on a busy
-# machine can take a good part of a second, and a key pressed and released
-# within one frame's wait is never seen held.
-press_key() {
-    xdotool keydown --window "$WINDOW_ID" "$1"
-    sleep 0.6
-    xdotool keyup --window "$WINDOW_ID" "$1" 2>/dev/null || true
-}
-
-# Z on the title's QUIT, once the cursor is seen there: again, a second and a
-# third time, if the game is still running seconds later. Wine on a busy
-# machine now and then loses a key sent to a window by another program; QUIT
-# itself must still end the game, with the exit code expect_exit checks.
+# Down and then Z on the title menu, each held until its effect is seen (the
+# cursor on QUIT, the game gone): a frame under Wine on a busy machine can take
+# longer than any fixed hold, and a key pressed and released between two of
+# the game's reads of the keyboard is never seen held.
 choose_quit() {
-    wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT"
-    for _ in 1 2 3; do
-        press_key z
-        for _ in $(seq 30); do
-            kill -0 "$GAME_PID" 2>/dev/null || return 0
-            sleep 0.1
-        done
+    xdotool keydown --window "$WINDOW_ID" Down
+    wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT after Down"
+    xdotool keyup --window "$WINDOW_ID" Down
+    xdotool keydown --window "$WINDOW_ID" z
+    for _ in $(seq 300); do
+        kill -0 "$GAME_PID" 2>/dev/null || return 0
+        sleep 0.1
     done
+    xdotool keyup --window "$WINDOW_ID" z 2>/dev/null || true
 }
