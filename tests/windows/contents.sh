@@ -9,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/wine.bash"
 
 unpack_zip
-top=$(ls "$E2E_WORK/unpacked here")
+top=$(ls "$(dirname "$GAME_DIR")")
 [[ $(wc -l <<<"$top") == 1 ]] || fail "the zip holds more than one folder: $top"
 version=${top#quivaline-}
 version=${version%-windows-x64}
