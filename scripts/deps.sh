@@ -24,3 +24,24 @@ QUIVALINE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdo
 # Debian's sources of the libraries it builds for Windows; its tests run under Wine.
 QUIVALINE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev libfreetype-dev)
 QUIVALINE_WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool imagemagick icoutils)
+
+# The web version (scripts/web) and its browser tests. Node and npm may come from
+# elsewhere than Debian; Debian's are installed only where there are none.
+QUIVALINE_WEB_PACKAGES=(emscripten dpkg-dev python3 fonts-dejavu-core libfreetype-dev)
+QUIVALINE_WEB_TEST_PACKAGES=(chromium)
+
+# Debian's emscripten runs its helper scripts under `node`, and finds the Node.js
+# modules it needs in Debian's shared folder only when told; a `node` that is not
+# Debian's own looks elsewhere by default.
+quivaline_emscripten_env() {
+    export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+    # Without its sanity check every compiler call starts faster, which SDL2's
+    # long configure step feels most.
+    export EMCC_SKIP_SANITY_CHECK=1
+}
+
+quivaline_ensure_node() {
+    if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+        quivaline_ensure_packages nodejs npm
+    fi
+}

@@ -165,4 +165,11 @@ bool LoadPicture(const char* path, kit::BmpImage& image);
 // is not a plain file name, or an out too small.
 bool InstalledArtPath(const char* programFolder, const char* path, char* out, std::size_t size);
 
+// --- browser_frame.cpp (WebAssembly only) ---
+
+// After every present: yields to the browser until the display's animation frame
+// at which the next game frame is due, so the game runs 60 frames a second on any
+// display.
+void WaitForBrowserFrame();
+
 }  // namespace sdlkit

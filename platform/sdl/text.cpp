@@ -3,7 +3,7 @@
 // the font file is closed again right after. Only printable ASCII exists: the
 // game prints nothing else.
 #include <SDL_ttf.h>
-#ifndef QUIVALINE_FONT_BESIDE_PROGRAM
+#if !defined(QUIVALINE_FONT_BESIDE_PROGRAM) && !defined(QUIVALINE_FONT_FILE)
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -41,7 +41,7 @@ Font& TheFont() {
     return font;
 }
 
-#ifdef QUIVALINE_FONT_BESIDE_PROGRAM
+#if defined(QUIVALINE_FONT_BESIDE_PROGRAM)
 // Where no fontconfig knows the system's fonts (Windows), the font ships with
 // the game, as a file beside the program.
 constexpr const char kMissingFont[] = "quivaline: the font " QUIVALINE_FONT_BESIDE_PROGRAM
@@ -55,6 +55,15 @@ bool FindFontFile(char* path, std::size_t size) {
     if (file == nullptr) return false;
     SDL_RWclose(file);
     return true;
+}
+#elif defined(QUIVALINE_FONT_FILE)
+// A build without fontconfig (the browser's) ships its font beside the pictures,
+// at this path of its own file system.
+constexpr const char kMissingFont[] =
+    "quivaline: the font " QUIVALINE_FONT_FILE " is missing; texts will not be shown\n";
+
+bool FindFontFile(char* path, std::size_t size) {
+    return SDL_strlcpy(path, QUIVALINE_FONT_FILE, size) < size;
 }
 #else
 constexpr const char kMissingFont[] =

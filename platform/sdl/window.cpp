@@ -334,6 +334,9 @@ int ScreenFlip() {
         sdlkit::FlushBatch();
         if (state.frame != nullptr && !state.direct) ShowFrame(state);
         SDL_RenderPresent(state.renderer);
+#ifdef __EMSCRIPTEN__
+        sdlkit::WaitForBrowserFrame();
+#endif
         ChooseTarget(state);
     }
     state.lastFlip = SDL_GetTicks64();

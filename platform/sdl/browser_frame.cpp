@@ -1,0 +1,51 @@
+// The browser's side of presenting a frame (WebAssembly builds only). The game
+// keeps its own blocking loop; under the toolchain's asynchronous unwinding this
+// wait hands control back to the browser, which only then shows the canvas and
+// delivers keys, and resumes at an animation frame of the display.
+//
+// Animation frames come at the display's rate (60, 75, 120, 144 Hz...), the game
+// wants 60 updates a second: a frame goes on at the first animation frame no
+// earlier than its due time less kEarly, and each due time is one sixtieth of a
+// second after the last one, so the rate averages to 60 whatever the display's.
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+// Less than a quarter of a 60 Hz interval: at 60 Hz every animation frame goes
+// on, on faster displays the nearest one to the due time does.
+constexpr double kEarly = 4.0;
+
+// Resolves with the time stamp of the next animation frame, in milliseconds.
+EM_ASYNC_JS(double, QuivalineNextAnimationFrame, (), {
+    return await new Promise(function(resolve) { requestAnimationFrame(resolve); });
+});
+
+}  // namespace
+
+namespace sdlkit {
+
+void WaitForBrowserFrame() {
+    static double due = 0;
+    for (;;) {
+        const double now = QuivalineNextAnimationFrame();
+        // The first frame, or the tab was hidden and animation frames stopped:
+        // start counting afresh instead of running the missed frames at once.
+        if (due == 0 || now - due > kFrameMs) {
+            due = now + kFrameMs;
+            return;
+        }
+        if (now >= due - kEarly) {
+            due += kFrameMs;
+            return;
+        }
+    }
+}
+
+}  // namespace sdlkit
+
+#endif
