@@ -96,13 +96,20 @@ async function waitFor(page, what, check, seconds = 30) {
 }
 
 const titleShown = (shot) => shot.count(480, 320, 80, 36, WHITE) >= 40;
+// The HUD's green health bar is there only in play.
+const inPlay = (shot) => shot.count(380, 120, 200, 20, ([r, g, b]) => r < 100 && g > 200 && b < 100) > 1000;
 
-async function hold(page, key, ms) {
+// Holds a key until the screen shows its effect. The game reads keys once a
+// frame, so a press shorter than a frame of a busy machine could go unseen.
+async function holdUntil(page, key, what, check, seconds = 20) {
   await page.keyboard.down(key);
-  await page.waitForTimeout(ms);
-  await page.keyboard.up(key);
-  // Long enough for a frame to read the release: menus act on a key's edge.
-  await page.waitForTimeout(150);
+  try {
+    return await waitFor(page, what, check, seconds);
+  } finally {
+    await page.keyboard.up(key);
+    // Menus act on a key's edge: let a frame see it released.
+    await page.waitForTimeout(300);
+  }
 }
 
 describe("the web version", () => {
@@ -122,26 +129,26 @@ describe("the web version", () => {
     assert.equal(await page.evaluate(() => document.activeElement.id), "canvas",
                  "the game has no keyboard focus after loading");
 
-    await hold(page, "z", 120);
-    const select = await waitFor(page, "craft selection", (shot) => !titleShown(shot));
+    const select = await holdUntil(page, "z", "craft selection", (shot) => !titleShown(shot));
     await page.waitForTimeout(300);
     await grab(page, "select.png");
     assert.ok(select.count(0, 0, 640, 480, WHITE) > 100, "craft selection shows no text");
 
-    await hold(page, "z", 120);
-    await page.waitForTimeout(1500);
-    const start = await waitFor(page, "the craft", (shot) => shot.centroid(0, 240, 360, 240, MAGENTA));
-    const from = start.centroid(0, 240, 360, 240, MAGENTA);
-    await hold(page, "ArrowLeft", 500);
-    await hold(page, "ArrowUp", 300);
-    const moved = await grab(page, "play.png");
-    const to = moved.centroid(0, 200, 360, 280, MAGENTA);
-    assert.ok(to, "the craft left the screen");
-    assert.ok(from.x - to.x > 40, `the craft did not move left: x ${from.x} -> ${to.x}`);
-    assert.ok(from.y - to.y > 20, `the craft did not move up: y ${from.y} -> ${to.y}`);
+    const play = await holdUntil(page, "z", "stage 1", inPlay);
+    const from = play.centroid(0, 240, 360, 240, MAGENTA);
+    assert.ok(from, "no craft in the lower field");
+    const craftAt = (shot) => shot.centroid(0, 160, 360, 320, MAGENTA);
+    const left = await holdUntil(page, "ArrowLeft", "the craft moving left",
+                                 (shot) => craftAt(shot) && craftAt(shot).x < from.x - 40);
+    await holdUntil(page, "ArrowUp", "the craft moving up",
+                    (shot) => craftAt(shot) && craftAt(shot).y < craftAt(left).y - 30);
+    await grab(page, "play.png");
 
-    await hold(page, "Space", 100);
-    await hold(page, "ArrowDown", 100);
+    for (const key of ["Space", "ArrowDown"]) {
+      await page.keyboard.down(key);
+      await page.waitForTimeout(200);
+      await page.keyboard.up(key);
+    }
     const kept = await page.evaluate(() => window.keptFromBrowser);
     for (const key of ["ArrowLeft", "ArrowUp", "ArrowDown", "Space"]) {
       assert.equal(kept[key], true, `${key} reached the browser`);
@@ -183,9 +190,8 @@ describe("the web version", () => {
     await waitFor(page, "title texts", titleShown);
     // Button 0 is A on the standard layout: choose, like Z.
     await page.evaluate(() => window.pressPadButton(0, true));
-    await page.waitForTimeout(200);
+    await waitFor(page, "craft selection by the pad", (shot) => !titleShown(shot));
     await page.evaluate(() => window.pressPadButton(0, false));
-    await waitFor(page, "craft selection by the pad", (shot) => !titleShown(shot), 10);
     await page.close();
   });
 
@@ -193,9 +199,11 @@ describe("the web version", () => {
     const { page, problems } = await openPage();
     await page.goto(server.url);
     await waitFor(page, "title texts", titleShown);
-    await hold(page, "ArrowDown", 120);
-    await hold(page, "z", 120);
-    await page.locator("#again").waitFor({ state: "visible", timeout: 10000 });
+    await holdUntil(page, "ArrowDown", "the cursor on QUIT",
+                    (shot) => shot.count(440, 340, 20, 16, WHITE) > 0);
+    await page.keyboard.down("z");
+    await page.locator("#again").waitFor({ state: "visible", timeout: 20000 });
+    await page.keyboard.up("z");
     assert.match(await page.locator("#status").textContent(), /game has ended/);
     await page.locator("#again").click();
     await waitFor(page, "title texts after starting again", titleShown);
