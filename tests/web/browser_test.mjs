@@ -143,6 +143,7 @@ describe("the web version", () => {
     await holdUntil(page, "ArrowUp", "the craft moving up",
                     (shot) => craftAt(shot) && craftAt(shot).y < craftAt(left).y - 30);
     await grab(page, "play.png");
+    await page.screenshot({ path: path.join(out, "page.png") });
 
     for (const key of ["Space", "ArrowDown"]) {
       await page.keyboard.down(key);
