@@ -21,9 +21,8 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr double kEarly = 4.0;
 
 // Resolves with the time stamp of the next animation frame, in milliseconds.
-EM_ASYNC_JS(double, QuivalineNextAnimationFrame, (), {
-    return await new Promise(function(resolve) { requestAnimationFrame(resolve); });
-});
+EM_ASYNC_JS(double, QuivalineNextAnimationFrame, (),
+            { return await new Promise(function(resolve) { requestAnimationFrame(resolve); }); });
 
 }  // namespace
 
