@@ -43,8 +43,8 @@ for type in A C; do
     args=(--invulnerable --autopilot --frames "$frames" --digest-every 50 --type "$type")
     "$native" "${args[@]}" >"$work/native-$type.txt"
     # Wine passes the program's CRLF line ends through.
-    "$wine" "$work/windows/tools/sim/quivaline-sim.exe" "${args[@]}" | tr -d '\r' \
-        >"$work/windows-$type.txt"
+    "$wine" "$work/windows/tools/sim/quivaline-sim.exe" "${args[@]}" 2>"$work/wine-$type.log" |
+        tr -d '\r' >"$work/windows-$type.txt" || { cat "$work/wine-$type.log"; exit 1; }
     # This node runs the toolchain's output only without its own fetch.
     node --no-experimental-fetch "$work/wasm/tools/sim/quivaline-sim.js" "${args[@]}" \
         >"$work/wasm-$type.txt"
