@@ -1,5 +1,5 @@
 // Sine, cosine and arc tangent for everything that reaches the game state. The C
-// libraries of the three targets (glibc, musl under WebAssembly, the Windows runtime)
+// libraries of the three targets (glibc, musl under WebAssembly, MinGW-w64 on Windows)
 // round these differently in the last bit, and one bit changes the game within
 // seconds. These return the correctly rounded result (the exact value to about 100
 // bits, then rounded once), built from +, -, x, / on doubles and integer work alone,
