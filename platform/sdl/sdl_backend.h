@@ -150,6 +150,15 @@ void ReadGamepads();
 // Whether any pad holds a button or stick that stands for this KEY_INPUT code.
 bool GamepadHolds(int keyCode);
 
+// --- input.cpp ---
+
+// For runs that drive the real backend many thousands of frames as fast as the
+// machine allows (the chaos run): with a step above 0, GetNowCount stops reading
+// SDL's clock and advances by that many milliseconds at every reading, and
+// SleepMilliseconds advances it instead of sleeping, so the frame wait ends at
+// once; 0 goes back to SDL's clock.
+void UseSteppedClock(int stepMs);
+
 // --- art_path.cpp ---
 
 // The folder of the running program, ending with its separator; empty when SDL

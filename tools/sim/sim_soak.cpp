@@ -18,7 +18,7 @@ std::uint64_t Next(std::uint64_t& rng) {
 
 bool Chance(std::uint64_t& rng, int percent) { return int(Next(rng) % 100) < percent; }
 
-// Bits as in sim_input.cpp's key table: UP DOWN LEFT RIGHT Z X SHIFT ESC.
+// Bits as in kSoakKeyCodes, which matches sim_input.cpp's key table.
 constexpr unsigned kUp = 1, kDown = 2, kLeft = 4, kRight = 8, kZ = 16, kX = 32, kShift = 64,
                    kEsc = 128;
 

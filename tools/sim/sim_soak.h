@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scene.h"
+#include "platform/kit.h"
 
 struct GameState;
 
@@ -29,8 +30,10 @@ struct SoakRun {
 
 // Keys for the next pass: runs of random keys that wander through menus, play,
 // pause, game over and the result screen, but never choose QUIT on the title, which
-// would end the run.
+// would end the run. Bit i of the mask stands for kSoakKeyCodes[i].
 unsigned SoakKeys(const GameState& state, SoakRun& run);
+constexpr int kSoakKeyCodes[] = {KEY_INPUT_UP, KEY_INPUT_DOWN, KEY_INPUT_LEFT,   KEY_INPUT_RIGHT,
+                                 KEY_INPUT_Z,  KEY_INPUT_X,    KEY_INPUT_LSHIFT, KEY_INPUT_ESCAPE};
 
 // Checks the invariants after a pass that started in sceneBefore; false with a
 // message on the first one broken.

@@ -1,0 +1,248 @@
+// quivaline-chaos: the real game on the real SDL backend, with a storm of desktop
+// events between its passes and the backend's and the game's invariants checked
+// after every one. Runs on whatever SDL_VIDEODRIVER names, SDL's dummy driver when
+// nothing does. docs/reliability.md says what it does and how to run it longer.
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/frame_timer.h"
+#include "app/scene.h"
+#include "app/scene_loop.h"
+#include "platform/common/random.h"
+#include "platform/kit.h"
+#include "platform/sdl/sdl_backend.h"
+#include "state/game_state.h"
+#include "tests/sdl/chaos/chaos_checks.h"
+#include "tests/sdl/chaos/chaos_storm.h"
+#include "tools/sim/sim_soak.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "usage: quivaline-chaos [--passes N] [--seed S]\n"
+    "Plays the game on the SDL backend for N passes (default 2000) under a storm of\n"
+    "window, focus, full-screen, gamepad and key events drawn from seed S (default 1),\n"
+    "checking the backend and the game after every pass, then closes the window.\n"
+    "Exit code 0 when nothing broke.\n";
+
+// Memory is compared from this pass on: by then every kind of event has come at
+// least once and SDL's caches and queues have their working size.
+constexpr long long kMemoryBaselinePass = 1000;
+constexpr long long kMemoryCheckEvery = 10000;
+// Growth allowed over the whole run beyond the baseline.
+constexpr long long kInUseBound = 1 << 20;
+constexpr long long kResidentBound = 16 << 20;
+
+constexpr unsigned kEscapeBit = 1u << 7;
+
+struct Options {
+    long long passes = 2000;
+    std::uint64_t seed = 1;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--passes") == 0 && hasValue) {
+            options.passes = std::atoll(argv[++i]);
+        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
+            options.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else {
+            return false;
+        }
+    }
+    return options.passes > 0;
+}
+
+struct Run {
+    GameState* state = nullptr;
+    FrameTimer* timer = nullptr;
+    SDL_Window* window = nullptr;
+    Storm storm;
+    SoakRun* soak = nullptr;
+    ReadBack readBack;
+    bool readBackPending = true;
+    long long pass = 0;
+    long long pictureChecks = 0;
+    long long focusPauses = 0;
+    MemoryFigures baseline, largest;
+    std::string error;
+};
+
+// The scene whose picture the pass presented: the one it stayed in, or play when
+// Escape (or a lost focus) turned it into the pause menu after the play frame.
+SceneId DrawnScene(SceneId before, SceneId after) {
+    if (before == after) return after;
+    if (before == Play && after == Pause) return Play;
+    return Exit;
+}
+
+bool CheckPass(Run& run, SceneId sceneBefore) {
+    if (!CheckInvariants(*run.state, sceneBefore, *run.soak, run.error)) return false;
+    const Storm& storm = run.storm;
+    // A focus lost in play may open the pause menu the way Escape does.
+    const unsigned mayBeHeld = storm.focusLostNow ? kEscapeBit : 0u;
+    if (storm.focusLostNow && sceneBefore == Play && currentScene == Pause) ++run.focusPauses;
+    if (!CheckKeys(StormHeldKeys(storm), mayBeHeld, !storm.realDesktop, run.error)) return false;
+    const bool fullscreen =
+        (SDL_GetWindowFlags(run.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (fullscreen != storm.fullscreen) {
+        run.error = storm.fullscreen ? "a switch to full screen was lost" : "a switch back to the window was lost";
+        return false;
+    }
+    if (storm.sizeChanged) run.readBackPending = true;
+    const SceneId drawn = DrawnScene(sceneBefore, currentScene);
+    if (run.readBackPending || run.pass % 97 == 0) {
+        bool checked = false;
+        if (!CheckPicture(run.window, sdlkit::Renderer(), run.readBack, drawn, checked, run.error))
+            return false;
+        if (checked) ++run.pictureChecks;
+        if (drawn != Exit) run.readBackPending = false;
+    }
+    return true;
+}
+
+bool RunPass(Run& run, unsigned soakKeys, bool storm) {
+    ++run.pass;
+    if (storm) {
+        StormBeforePass(run.storm, soakKeys);
+    } else {
+        run.storm.sizeChanged = false;
+        run.storm.focusLostNow = false;
+    }
+    const SceneId sceneBefore = currentScene;
+    if (!RunScenePass(*run.state, *run.timer)) {
+        run.error = "the game ended by itself";
+        return false;
+    }
+    return CheckPass(run, sceneBefore);
+}
+
+// Brings the desktop to the same state every time, so figures from different
+// points of the run compare.
+bool CheckMemory(Run& run) {
+    SettleDesktop(run.storm);
+    for (int i = 0; i < 2; ++i)
+        if (!RunPass(run, 0, false)) return false;
+    const MemoryFigures now = MeasureMemory();
+    if (run.pass <= kMemoryBaselinePass + 2) {
+        run.baseline = run.largest = now;
+        return true;
+    }
+    if (now.inUse > run.largest.inUse) run.largest.inUse = now.inUse;
+    if (now.resident > run.largest.resident) run.largest.resident = now.resident;
+    if (now.inUse - run.baseline.inUse > kInUseBound ||
+        now.resident - run.baseline.resident > kResidentBound) {
+        char text[160];
+        std::snprintf(text, sizeof text, "memory grew from %lld to %lld bytes in use, %lld to %lld resident",
+                      run.baseline.inUse, now.inUse, run.baseline.resident, now.resident);
+        run.error = text;
+        return false;
+    }
+    return true;
+}
+
+bool RunStorm(Run& run, long long passes) {
+    while (run.pass < passes) {
+        const long long next = run.pass + 1;
+        if (next == kMemoryBaselinePass || next % kMemoryCheckEvery == 0) {
+            if (!CheckMemory(run)) return false;
+            continue;
+        }
+        if (!RunPass(run, SoakKeys(*run.state, *run.soak), true)) return false;
+    }
+    if (passes > kMemoryBaselinePass && !CheckMemory(run)) return false;
+    PressCloseButton(run.storm);
+    if (RunScenePass(*run.state, *run.timer)) {
+        run.error = "the close button did not end the game";
+        return false;
+    }
+    return true;
+}
+
+void Report(const Run& run) {
+    const SoakRun& soak = *run.soak;
+    std::printf("chaos: %lld passes, %lld in play, %lld games, types played %s%s%s%s, "
+                "%lld result screens, %lld pauses (%lld on a lost focus), %lld pictures read back\n",
+                run.pass, soak.playFrames, soak.gamesStarted, soak.typesPlayed & 2 ? "A" : "",
+                soak.typesPlayed & 4 ? "B" : "", soak.typesPlayed & 8 ? "C" : "",
+                soak.typesPlayed & 16 ? "D" : "", soak.resultScreens, soak.pauses,
+                run.focusPauses, run.pictureChecks);
+    std::printf("chaos: events:");
+    for (int k = 0; k < kStormKinds; ++k)
+        std::printf("%s %s %lld", k == 0 ? "" : ",", kStormKindNames[k], run.storm.counts[k]);
+    std::printf("\n");
+    if (run.baseline.resident > 0) {
+        std::printf("chaos: memory at pass %lld: %lld bytes in use, %lld resident; "
+                    "largest after: %lld in use, %lld resident\n",
+                    kMemoryBaselinePass, run.baseline.inUse, run.baseline.resident,
+                    run.largest.inUse, run.largest.resident);
+    }
+}
+
+// A storm that never reached some event, the play frame or the pause menu has
+// proved less than it claims.
+bool CoveredEverything(const Run& run) {
+    if (run.soak->playFrames == 0 || run.soak->pauses == 0) return false;
+    for (long long count : run.storm.counts)
+        if (count == 0) return false;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fputs(kHelp, stderr);
+        return 2;
+    }
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    const bool realDesktop = std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+    // The dummy window never has the keyboard focus, and SDL drops pad input for an
+    // application that has none.
+    if (!realDesktop) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    sdlkit::UseSteppedClock(1);
+
+    // The game's own set-up, as WinMain does it.
+    SetOutApplicationLogValidFlag(FALSE);
+    SetMainWindowText("Quivaline");
+    ChangeWindowMode(TRUE);
+    if (DxLib_Init() == -1) {
+        std::fprintf(stderr, "quivaline-chaos: no window: %s\n", DxLib_LastError());
+        return 1;
+    }
+    SetAlwaysRunFlag(TRUE);
+    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawMode(DX_DRAWMODE_BILINEAR);
+    // The game's stream too, so a seed replays the same game under the same storm.
+    kit::SeedRandom(options.seed);
+
+    Run run;
+    run.timer = CreateFrameTimer();
+    run.state = CreateGameState();
+    run.window = SDL_RenderGetWindow(sdlkit::Renderer());
+    run.soak = new SoakRun();
+    run.soak->rng = options.seed ^ 0x5EED5EED5EED5EEDull;
+    StartStorm(run.storm, options.seed, run.window, realDesktop);
+
+    bool ok = LoadReadBack(run.readBack, run.error) && RunStorm(run, options.passes);
+    Report(run);
+    if (!ok) {
+        std::fprintf(stderr, "quivaline-chaos: pass %lld: %s\n", run.pass, run.error.c_str());
+    } else if (options.passes >= 2 * kMemoryBaselinePass && !CoveredEverything(run)) {
+        std::fprintf(stderr, "quivaline-chaos: the storm did not reach every event and scene\n");
+        ok = false;
+    }
+
+    EndStorm(run.storm);
+    delete run.soak;
+    delete run.state;
+    delete run.timer;
+    DxLib_End();
+    return ok ? 0 : 1;
+}
