@@ -204,7 +204,7 @@ void FlushBatch() {
     Batch& batch = TheBatch();
     if (batch.vertices.empty()) return;
     SDL_Renderer* renderer = Renderer();
-    if (renderer != nullptr) {
+    if (renderer != nullptr && !DrawingSkipped()) {
         const int count = int(batch.vertices.size());
         SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), count,
                            batch.indices.data(), count / 4 * 6);

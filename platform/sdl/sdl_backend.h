@@ -31,6 +31,14 @@ struct PicturePlacement {
 };
 PicturePlacement PlacePicture(int width, int height);
 
+// For the chaos run, which drives the backend for many thousands of passes: while
+// set, the batch drops the quads it would hand to SDL and ScreenFlip leaves the
+// window's picture as it was, because the software renderer spends most of a pass
+// drawing sprites and scaling the frame. The game's draws still go through the
+// atlas and the batch, and every flip still presents and clears.
+void SkipDrawing(bool skip);
+bool DrawingSkipped();
+
 // --- atlas.cpp ---
 
 // A part of a packed picture that can show: its place in the picture, in texels

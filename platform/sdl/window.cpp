@@ -322,6 +322,15 @@ int ProcessMessage() {
     return state.closed ? -1 : 0;
 }
 
+namespace {
+
+bool skipDrawing = false;
+
+}  // namespace
+
+void sdlkit::SkipDrawing(bool skip) { skipDrawing = skip; }
+bool sdlkit::DrawingSkipped() { return skipDrawing; }
+
 int ScreenFlip() {
     WindowState& state = Window();
     if (state.renderer == nullptr) return -1;
@@ -332,7 +341,7 @@ int ScreenFlip() {
         if (now < due) SDL_Delay(Uint32(due - now));
     } else {
         sdlkit::FlushBatch();
-        if (state.frame != nullptr && !state.direct) ShowFrame(state);
+        if (state.frame != nullptr && !state.direct && !skipDrawing) ShowFrame(state);
         SDL_RenderPresent(state.renderer);
 #ifdef __EMSCRIPTEN__
         sdlkit::WaitForBrowserFrame();

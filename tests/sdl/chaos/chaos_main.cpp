@@ -37,6 +37,7 @@ constexpr long long kInUseBound = 1 << 20;
 constexpr long long kResidentBound = 16 << 20;
 
 constexpr unsigned kEscapeBit = 1u << 7;
+constexpr long long kDrawEvery = 50;
 
 struct Options {
     long long passes = 2000;
@@ -65,6 +66,8 @@ struct Run {
     SoakRun* soak = nullptr;
     ReadBack readBack;
     bool readBackPending = true;
+    bool drawing = true;
+    long long drawnPasses = 0;
     long long pass = 0;
     long long pictureChecks = 0;
     long long focusPauses = 0;
@@ -93,15 +96,13 @@ bool CheckPass(Run& run, SceneId sceneBefore) {
         run.error = storm.fullscreen ? "a switch to full screen was lost" : "a switch back to the window was lost";
         return false;
     }
-    if (storm.sizeChanged) run.readBackPending = true;
+    if (!run.drawing) return true;
     const SceneId drawn = DrawnScene(sceneBefore, currentScene);
-    if (run.readBackPending || run.pass % 97 == 0) {
-        bool checked = false;
-        if (!CheckPicture(run.window, sdlkit::Renderer(), run.readBack, drawn, checked, run.error))
-            return false;
-        if (checked) ++run.pictureChecks;
-        if (drawn != Exit) run.readBackPending = false;
-    }
+    bool checked = false;
+    if (!CheckPicture(run.window, sdlkit::Renderer(), run.readBack, drawn, checked, run.error))
+        return false;
+    if (checked) ++run.pictureChecks;
+    if (drawn != Exit) run.readBackPending = false;
     return true;
 }
 
@@ -113,6 +114,13 @@ bool RunPass(Run& run, unsigned soakKeys, bool storm) {
         run.storm.sizeChanged = false;
         run.storm.focusLostNow = false;
     }
+    // The software renderer spends most of a pass drawing the sprites, so only
+    // passes that follow a change of the window's size, and every fiftieth, draw them.
+    const Storm& weather = run.storm;
+    if (weather.sizeChanged) run.readBackPending = true;
+    run.drawing = run.readBackPending || run.pass % kDrawEvery == 0;
+    sdlkit::SkipDrawing(!run.drawing);
+    if (run.drawing) ++run.drawnPasses;
     const SceneId sceneBefore = currentScene;
     if (!RunScenePass(*run.state, *run.timer)) {
         run.error = "the game ended by itself";
@@ -166,11 +174,12 @@ bool RunStorm(Run& run, long long passes) {
 void Report(const Run& run) {
     const SoakRun& soak = *run.soak;
     std::printf("chaos: %lld passes, %lld in play, %lld games, types played %s%s%s%s, "
-                "%lld result screens, %lld pauses (%lld on a lost focus), %lld pictures read back\n",
+                "%lld result screens, %lld pauses (%lld on a lost focus), %lld passes drawn, "
+                "%lld pictures read back\n",
                 run.pass, soak.playFrames, soak.gamesStarted, soak.typesPlayed & 2 ? "A" : "",
                 soak.typesPlayed & 4 ? "B" : "", soak.typesPlayed & 8 ? "C" : "",
                 soak.typesPlayed & 16 ? "D" : "", soak.resultScreens, soak.pauses,
-                run.focusPauses, run.pictureChecks);
+                run.focusPauses, run.drawnPasses, run.pictureChecks);
     std::printf("chaos: events:");
     for (int k = 0; k < kStormKinds; ++k)
         std::printf("%s %s %lld", k == 0 ? "" : ",", kStormKindNames[k], run.storm.counts[k]);

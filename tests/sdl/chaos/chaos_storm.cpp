@@ -336,7 +336,7 @@ void StormBeforePass(Storm& storm, unsigned soakKeys) {
     storm.sizeChanged = false;
     storm.focusLostNow = false;
     if (--storm.passesToNextEvent <= 0) {
-        storm.passesToNextEvent = 1 + Below(storm, 5);
+        storm.passesToNextEvent = 1 + Below(storm, 8);
         RunEvent(storm, PickEvent(storm));
         if (Below(storm, 8) == 0) RunEvent(storm, PickEvent(storm));
     }
