@@ -79,6 +79,22 @@ void OpenPad(Pads& pads, int deviceIndex) {
     *freeSlot = pad;
 }
 
+bool IsOpen(const Pads& pads, SDL_JoystickID instance) {
+    for (SDL_GameController* slot : pads.open)
+        if (slot != nullptr && InstanceOf(slot) == instance) return true;
+    return false;
+}
+
+// SDL names an arriving pad by its place in the device list at the moment it
+// arrived, and when another pad leaves before that announcement is handled, SDL
+// may drop the announcement altogether: the new pad would never be read. So every
+// arrival and every departure opens whatever pads in the list are not open yet.
+void OpenNewPads(Pads& pads) {
+    for (int device = 0; device < SDL_NumJoysticks(); ++device) {
+        if (!IsOpen(pads, SDL_JoystickGetDeviceInstanceID(device))) OpenPad(pads, device);
+    }
+}
+
 void ClosePad(Pads& pads, SDL_JoystickID instance) {
     for (SDL_GameController*& slot : pads.open) {
         if (slot != nullptr && InstanceOf(slot) == instance) {
@@ -129,8 +145,10 @@ void CloseGamepads() {
 void HandleGamepadEvent(const SDL_Event& event) {
     Pads& pads = ThePads();
     if (!pads.started) return;
-    if (event.type == SDL_CONTROLLERDEVICEADDED) OpenPad(pads, event.cdevice.which);
     if (event.type == SDL_CONTROLLERDEVICEREMOVED) ClosePad(pads, event.cdevice.which);
+    if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        OpenNewPads(pads);
+    }
 }
 
 void ReadGamepads() {

@@ -46,12 +46,12 @@ protected:
         Frame();
         return pad;
     }
-    void Unplug(SDL_Joystick* pad) {
+    void Unplug(SDL_Joystick* pad, bool frame = true) {
         const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
         SDL_JoystickClose(pad);
         for (int i = 0; i < SDL_NumJoysticks(); ++i)
             if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-        Frame();
+        if (frame) Frame();
     }
     // One game frame's message pump, where pad input is taken in.
     static void Frame() { ASSERT_EQ(ProcessMessage(), 0); }
@@ -172,6 +172,33 @@ TEST_F(Gamepad, UnpluggingAPadReleasesWhatItHeldAndAPadPluggedInLaterWorks) {
     SDL_JoystickSetVirtualButton(second, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
     Frame();
     EXPECT_EQ(HeldKeys(), std::vector<int>{KEY_INPUT_X});
+}
+
+// Between two frames a pad may come and another go, in either order; SDL names a
+// new pad by its place in the list of devices at the moment it arrived, and the
+// pad that goes first may have moved it.
+TEST_F(Gamepad, PadsComingAndGoingWithinOneFrameAreAllSeen) {
+    for (bool unplugFirst : {false, true}) {
+        SDL_Joystick* leaving = PlugIn();
+        SDL_Joystick* staying = PlugIn();
+        SDL_Joystick* arriving = nullptr;
+        if (unplugFirst) Unplug(leaving, false);
+        const int device = AttachPad();
+        ASSERT_GE(device, 0) << SDL_GetError();
+        arriving = SDL_JoystickOpen(device);
+        ASSERT_NE(arriving, nullptr) << SDL_GetError();
+        SDL_JoystickSetVirtualAxis(arriving, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
+        SDL_JoystickSetVirtualAxis(arriving, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+        if (!unplugFirst) Unplug(leaving, false);
+        SDL_JoystickSetVirtualButton(arriving, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+        SDL_JoystickSetVirtualButton(staying, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+        Frame();
+        EXPECT_EQ(HeldKeys(), (std::vector<int>{KEY_INPUT_Z, KEY_INPUT_X}))
+            << (unplugFirst ? "unplugged, then plugged in" : "plugged in, then unplugged");
+        Unplug(staying);
+        Unplug(arriving);
+        EXPECT_TRUE(HeldKeys().empty());
+    }
 }
 
 TEST_F(Gamepad, TwoPadsAddUp) {

@@ -22,10 +22,12 @@
 namespace {
 
 constexpr const char* kHelp =
-    "usage: quivaline-chaos [--passes N] [--seed S]\n"
+    "usage: quivaline-chaos [--passes N] [--seed S] [--await-close SECONDS]\n"
     "Plays the game on the SDL backend for N passes (default 2000) under a storm of\n"
     "window, focus, full-screen, gamepad and key events drawn from seed S (default 1),\n"
     "checking the backend and the game after every pass, then closes the window.\n"
+    "With --await-close it instead prints \"chaos: waiting for the close button\" and\n"
+    "plays on, for up to that many seconds, until the desktop closes the window.\n"
     "Exit code 0 when nothing broke.\n";
 
 // Memory is compared from this pass on: by then every kind of event has come at
@@ -42,6 +44,7 @@ constexpr long long kDrawEvery = 50;
 struct Options {
     long long passes = 2000;
     std::uint64_t seed = 1;
+    int awaitCloseSeconds = 0;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -51,6 +54,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.passes = std::atoll(argv[++i]);
         } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (std::strcmp(argv[i], "--await-close") == 0 && hasValue) {
+            options.awaitCloseSeconds = std::atoi(argv[++i]);
         } else {
             return false;
         }
@@ -133,10 +138,19 @@ bool RunPass(Run& run, unsigned soakKeys, bool storm) {
 // points of the run compare.
 bool CheckMemory(Run& run) {
     SettleDesktop(run.storm);
-    for (int i = 0; i < 2; ++i)
+    // A window manager takes its time to answer; SDL's dummy driver answers at once.
+    for (int i = 0; i < 400; ++i) {
         if (!RunPass(run, 0, false)) return false;
+        int width = 0, height = 0;
+        SDL_GetWindowSize(run.window, &width, &height);
+        const Uint32 flags = SDL_GetWindowFlags(run.window);
+        const bool settled = width == 640 && height == 480 &&
+                             (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) == 0;
+        if (settled && i >= 1) break;
+        if (run.storm.realDesktop) SDL_Delay(5);
+    }
     const MemoryFigures now = MeasureMemory();
-    if (run.pass <= kMemoryBaselinePass + 2) {
+    if (run.baseline.resident == 0) {
         run.baseline = run.largest = now;
         return true;
     }
@@ -153,7 +167,7 @@ bool CheckMemory(Run& run) {
     return true;
 }
 
-bool RunStorm(Run& run, long long passes) {
+bool RunStorm(Run& run, long long passes, int awaitCloseSeconds) {
     while (run.pass < passes) {
         const long long next = run.pass + 1;
         if (next == kMemoryBaselinePass || next % kMemoryCheckEvery == 0) {
@@ -163,12 +177,25 @@ bool RunStorm(Run& run, long long passes) {
         if (!RunPass(run, SoakKeys(*run.state, *run.soak), true)) return false;
     }
     if (passes > kMemoryBaselinePass && !CheckMemory(run)) return false;
-    PressCloseButton(run.storm);
-    if (RunScenePass(*run.state, *run.timer)) {
-        run.error = "the close button did not end the game";
-        return false;
+    if (awaitCloseSeconds <= 0) {
+        PressCloseButton(run.storm);
+        if (RunScenePass(*run.state, *run.timer)) {
+            run.error = "the close button did not end the game";
+            return false;
+        }
+        return true;
     }
-    return true;
+    // The desktop's own close button: whoever runs us presses it once we say so.
+    SettleDesktop(run.storm);
+    std::printf("chaos: waiting for the close button\n");
+    std::fflush(stdout);
+    const Uint64 end = SDL_GetTicks64() + Uint64(awaitCloseSeconds) * 1000;
+    while (SDL_GetTicks64() < end) {
+        if (!RunScenePass(*run.state, *run.timer)) return true;
+        SDL_Delay(5);
+    }
+    run.error = "the close button did not end the game";
+    return false;
 }
 
 void Report(const Run& run) {
@@ -239,7 +266,7 @@ int main(int argc, char** argv) {
     run.soak->rng = options.seed ^ 0x5EED5EED5EED5EEDull;
     StartStorm(run.storm, options.seed, run.window, realDesktop);
 
-    bool ok = LoadReadBack(run.readBack, run.error) && RunStorm(run, options.passes);
+    bool ok = LoadReadBack(run.readBack, run.error) && RunStorm(run, options.passes, options.awaitCloseSeconds);
     Report(run);
     if (!ok) {
         std::fprintf(stderr, "quivaline-chaos: pass %lld: %s\n", run.pass, run.error.c_str());

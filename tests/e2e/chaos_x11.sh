@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The chaos run against the real X11 driver: the game under a storm of resizes,
+# maximise, minimise and restore, full screen, focus taken by another window and
+# given back, pads and keys, with a window manager that answers as a desktop
+# does; first on the software renderer, whose picture can be read back, then on
+# whatever renderer SDL picks. Each run ends with the window manager's close
+# button (Alt+F4) and must exit with code 0.
+# Usage: chaos_x11.sh <quivaline binary> <build dir>
+set -euo pipefail
+source "$(dirname "$0")/xsession.bash"
+
+build=$(realpath "$2")
+chaos=$build/tests/quivaline-chaos
+[[ -x $chaos ]] || fail "no chaos run at $chaos"
+readonly PASSES=${QUIVALINE_CHAOS_X11_PASSES:-1500}
+
+start_xvfb 1280x1024
+# Openbox as in start_window_manager, with the close key every desktop has.
+cat >"$E2E_WORK/openbox.xml" <<'XML'
+<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><keepBorder>no</keepBorder></theme>
+  <applications><application class="*"><decor>no</decor></application></applications>
+  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
+</openbox_config>
+XML
+openbox --sm-disable --config-file "$E2E_WORK/openbox.xml" >"$E2E_WORK/wm.log" 2>&1 &
+WM_PID=$!
+sleep 1
+kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$E2E_WORK/wm.log")"
+
+for renderer in software ""; do
+    out=$E2E_WORK/chaos-${renderer:-default}.out
+    # From the build folder, where the game's pictures are.
+    (cd "$build" && exec env ${renderer:+SDL_RENDER_DRIVER=$renderer} "$chaos" --passes "$PASSES" \
+        --seed 11 --await-close 20 >"$out" 2>"$E2E_WORK/game.err") &
+    GAME_PID=$!
+    for _ in $(seq 1200); do
+        grep -q 'waiting for the close button' "$out" 2>/dev/null && break
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -q 'waiting for the close button' "$out" ||
+        { cat "$out"; fail "${renderer:-default} renderer: the storm did not finish"; }
+    WINDOW_ID=$(xdotool search --name '^Quivaline$' | head -n1)
+    xdotool windowactivate --sync "$WINDOW_ID" 2>/dev/null || true
+    xdotool key alt+F4
+    expect_exit 20 0
+    cat "$out"
+done
