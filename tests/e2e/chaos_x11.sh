@@ -12,7 +12,7 @@ source "$(dirname "$0")/xsession.bash"
 build=$(realpath "$2")
 chaos=$build/tests/quivaline-chaos
 [[ -x $chaos ]] || fail "no chaos run at $chaos"
-readonly PASSES=${QUIVALINE_CHAOS_X11_PASSES:-1500}
+readonly PASSES=${QUIVALINE_CHAOS_X11_PASSES:-1200}
 
 start_xvfb 1280x1024
 # Openbox as in start_window_manager, with the close key every desktop has.

@@ -94,7 +94,15 @@ bool CheckPass(Run& run, SceneId sceneBefore) {
     // A focus lost in play may open the pause menu the way Escape does.
     const unsigned mayBeHeld = storm.focusLostNow ? kEscapeBit : 0u;
     if (storm.focusLostNow && sceneBefore == Play && currentScene == Pause) ++run.focusPauses;
-    if (!CheckKeys(StormHeldKeys(storm), mayBeHeld, !storm.realDesktop, run.error)) return false;
+    if (!CheckKeys(StormHeldKeys(storm), mayBeHeld, !storm.realDesktop, run.error)) {
+        char where[160];
+        std::snprintf(where, sizeof where, " (keys held on the keyboard %#x, on pad 1 %#x%s, on pad 2 %#x%s)",
+                      storm.keyboardHeld, storm.pads[0].held,
+                      storm.pads[0].stickForDirections ? " with the stick" : "", storm.pads[1].held,
+                      storm.pads[1].stickForDirections ? " with the stick" : "");
+        run.error += where;
+        return false;
+    }
     const bool fullscreen =
         (SDL_GetWindowFlags(run.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (fullscreen != storm.fullscreen) {

@@ -113,6 +113,7 @@ bool AttachPad(Storm& storm) {
         pad.joystick = SDL_JoystickOpen(device);
         if (pad.joystick == nullptr) return false;
         pad.stickForDirections = Below(storm, 2) == 0;
+        pad.arrivedThisPass = true;
         // Triggers rest at the bottom of their range, as on a real pad.
         HoldOnPad(pad, 0);
         return true;
@@ -255,6 +256,8 @@ void RunEvent(Storm& storm, StormKind kind) {
             SDL_MinimizeWindow(storm.window);
             if (!storm.realDesktop) PushWindowEvent(storm, SDL_WINDOWEVENT_MINIMIZED);
             if (storm.focused) LoseFocus(storm);
+            // The game may take a minimised window for a lost focus either way.
+            storm.focusLostNow = true;
             break;
         case kRestore:
             SDL_RestoreWindow(storm.window);
@@ -335,13 +338,17 @@ void EndStorm(Storm& storm) {
 void StormBeforePass(Storm& storm, unsigned soakKeys) {
     storm.sizeChanged = false;
     storm.focusLostNow = false;
+    for (StormPad& pad : storm.pads) pad.arrivedThisPass = false;
     if (--storm.passesToNextEvent <= 0) {
         storm.passesToNextEvent = 1 + Below(storm, 8);
         RunEvent(storm, PickEvent(storm));
         if (Below(storm, 8) == 0) RunEvent(storm, PickEvent(storm));
     }
     StormPad& first = storm.pads[0];
-    const bool onPad = storm.keysOnPad && first.joystick != nullptr;
+    // SDL takes a new pad's first reading of each axis for where it rests, so a
+    // trigger already pulled as the pad arrives counts only once it moves; the
+    // player's hands take a pass to find a pad just plugged in.
+    const bool onPad = storm.keysOnPad && first.joystick != nullptr && !first.arrivedThisPass;
     // Keys typed while another window has the focus go to that window.
     HoldOnKeyboard(storm, !onPad && storm.focused ? soakKeys : 0u);
     if (first.joystick != nullptr) HoldOnPad(first, onPad ? soakKeys : 0u);

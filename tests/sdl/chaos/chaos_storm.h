@@ -40,6 +40,7 @@ struct StormPad {
     SDL_Joystick* joystick = nullptr;  // null: this slot has no pad plugged in
     unsigned held = 0;                 // soak key bits its buttons and stick hold
     bool stickForDirections = false;
+    bool arrivedThisPass = false;
 };
 
 struct Storm {
@@ -60,7 +61,7 @@ struct Storm {
 
     // Set by StormBeforePass for the checks after it.
     bool sizeChanged = false;
-    bool focusLostNow = false;
+    bool focusLostNow = false;  // the focus went, or the window was minimised
     long long counts[kStormKinds] = {};
 };
 
