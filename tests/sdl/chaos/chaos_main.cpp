@@ -34,8 +34,13 @@ constexpr const char* kHelp =
 // least once and SDL's caches and queues have their working size.
 constexpr long long kMemoryBaselinePass = 1000;
 constexpr long long kMemoryCheckEvery = 10000;
-// Growth allowed over the whole run beyond the baseline.
+// Growth allowed over the whole run beyond the baseline. SDL 2.26 itself keeps
+// about 1.5 KB for every virtual pad plugged in and out (a loop of SDL calls alone
+// shows it; about 1.9 KB with the game's backend opening the pad), so each pad
+// that arrives after the baseline adds its share; without pads the bytes in use
+// come back to the same figure at every checkpoint.
 constexpr long long kInUseBound = 1 << 20;
+constexpr long long kInUsePerPad = 4 << 10;
 constexpr long long kResidentBound = 16 << 20;
 
 constexpr unsigned kEscapeBit = 1u << 7;
@@ -76,7 +81,8 @@ struct Run {
     long long pass = 0;
     long long pictureChecks = 0;
     long long focusPauses = 0;
-    MemoryFigures baseline, largest;
+    MemoryFigures baseline, largest, last;
+    long long padsAtBaseline = 0;
     std::string error;
 };
 
@@ -146,25 +152,31 @@ bool RunPass(Run& run, unsigned soakKeys, bool storm) {
 // points of the run compare.
 bool CheckMemory(Run& run) {
     SettleDesktop(run.storm);
-    // A window manager takes its time to answer; SDL's dummy driver answers at once.
+    // A window manager takes its time to answer. SDL's dummy driver answers at once
+    // but leaves the window at the screen's size when full screen ends, so the size
+    // is asked for again once the window is back.
     for (int i = 0; i < 400; ++i) {
         if (!RunPass(run, 0, false)) return false;
         int width = 0, height = 0;
         SDL_GetWindowSize(run.window, &width, &height);
         const Uint32 flags = SDL_GetWindowFlags(run.window);
-        const bool settled = width == 640 && height == 480 &&
-                             (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) == 0;
-        if (settled && i >= 1) break;
+        const bool windowed = (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) == 0;
+        if (windowed && width == 640 && height == 480 && i >= 1) break;
+        if (windowed && !run.storm.realDesktop) SDL_SetWindowSize(run.window, 640, 480);
         if (run.storm.realDesktop) SDL_Delay(5);
     }
     const MemoryFigures now = MeasureMemory();
+    const long long padsPlugged = run.storm.counts[kPadAttached];
     if (run.baseline.resident == 0) {
         run.baseline = run.largest = now;
+        run.padsAtBaseline = padsPlugged;
         return true;
     }
+    run.last = now;
     if (now.inUse > run.largest.inUse) run.largest.inUse = now.inUse;
     if (now.resident > run.largest.resident) run.largest.resident = now.resident;
-    if (now.inUse - run.baseline.inUse > kInUseBound ||
+    const long long padAllowance = (padsPlugged - run.padsAtBaseline) * kInUsePerPad;
+    if (now.inUse - run.baseline.inUse > kInUseBound + padAllowance ||
         now.resident - run.baseline.resident > kResidentBound) {
         char text[160];
         std::snprintf(text, sizeof text, "memory grew from %lld to %lld bytes in use, %lld to %lld resident",
@@ -220,10 +232,11 @@ void Report(const Run& run) {
         std::printf("%s %s %lld", k == 0 ? "" : ",", kStormKindNames[k], run.storm.counts[k]);
     std::printf("\n");
     if (run.baseline.resident > 0) {
-        std::printf("chaos: memory at pass %lld: %lld bytes in use, %lld resident; "
-                    "largest after: %lld in use, %lld resident\n",
-                    kMemoryBaselinePass, run.baseline.inUse, run.baseline.resident,
-                    run.largest.inUse, run.largest.resident);
+        std::printf("chaos: memory at pass %lld: %lld bytes in use, %lld resident; at the end: "
+                    "%lld in use, %lld resident (largest %lld, %lld), %lld pads plugged in since\n",
+                    kMemoryBaselinePass, run.baseline.inUse, run.baseline.resident, run.last.inUse,
+                    run.last.resident, run.largest.inUse, run.largest.resident,
+                    run.storm.counts[kPadAttached] - run.padsAtBaseline);
     }
 }
 
