@@ -181,14 +181,15 @@ TEST_F(Gamepad, PadsComingAndGoingWithinOneFrameAreAllSeen) {
     for (bool unplugFirst : {false, true}) {
         SDL_Joystick* leaving = PlugIn();
         SDL_Joystick* staying = PlugIn();
-        SDL_Joystick* arriving = nullptr;
         if (unplugFirst) Unplug(leaving, false);
         const int device = AttachPad();
         ASSERT_GE(device, 0) << SDL_GetError();
-        arriving = SDL_JoystickOpen(device);
+        SDL_Joystick* arriving = SDL_JoystickOpen(device);
         ASSERT_NE(arriving, nullptr) << SDL_GetError();
-        SDL_JoystickSetVirtualAxis(arriving, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
-        SDL_JoystickSetVirtualAxis(arriving, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+        SDL_JoystickSetVirtualAxis(arriving, SDL_CONTROLLER_AXIS_TRIGGERLEFT,
+                                   SDL_JOYSTICK_AXIS_MIN);
+        SDL_JoystickSetVirtualAxis(arriving, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+                                   SDL_JOYSTICK_AXIS_MIN);
         if (!unplugFirst) Unplug(leaving, false);
         SDL_JoystickSetVirtualButton(arriving, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
         SDL_JoystickSetVirtualButton(staying, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);

@@ -79,7 +79,8 @@ bool PlainPatch(const SDL_Surface* picture, int x, int y) {
         for (int dx = -2; dx <= 2; ++dx) {
             Uint8 r2, g2, b2;
             ColourAt(picture, x + dx, y + dy, r2, g2, b2);
-            if (!Near(r, r2, kPatchSpread) || !Near(g, g2, kPatchSpread) || !Near(b, b2, kPatchSpread))
+            if (!Near(r, r2, kPatchSpread) || !Near(g, g2, kPatchSpread) ||
+                !Near(b, b2, kPatchSpread))
                 return false;
         }
     }

@@ -102,17 +102,19 @@ bool CheckPass(Run& run, SceneId sceneBefore) {
     if (storm.focusLostNow && sceneBefore == Play && currentScene == Pause) ++run.focusPauses;
     if (!CheckKeys(StormHeldKeys(storm), mayBeHeld, !storm.realDesktop, run.error)) {
         char where[160];
-        std::snprintf(where, sizeof where, " (keys held on the keyboard %#x, on pad 1 %#x%s, on pad 2 %#x%s)",
+        std::snprintf(where, sizeof where,
+                      " (keys held on the keyboard %#x, on pad 1 %#x%s, on pad 2 %#x%s)",
                       storm.keyboardHeld, storm.pads[0].held,
                       storm.pads[0].stickForDirections ? " with the stick" : "", storm.pads[1].held,
                       storm.pads[1].stickForDirections ? " with the stick" : "");
         run.error += where;
         return false;
     }
-    const bool fullscreen =
-        (SDL_GetWindowFlags(run.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool fullscreen = (SDL_GetWindowFlags(run.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                            SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (fullscreen != storm.fullscreen) {
-        run.error = storm.fullscreen ? "a switch to full screen was lost" : "a switch back to the window was lost";
+        run.error = storm.fullscreen ? "a switch to full screen was lost"
+                                     : "a switch back to the window was lost";
         return false;
     }
     if (!run.drawing) return true;
@@ -179,7 +181,8 @@ bool CheckMemory(Run& run) {
     if (now.inUse - run.baseline.inUse > kInUseBound + padAllowance ||
         now.resident - run.baseline.resident > kResidentBound) {
         char text[160];
-        std::snprintf(text, sizeof text, "memory grew from %lld to %lld bytes in use, %lld to %lld resident",
+        std::snprintf(text, sizeof text,
+                      "memory grew from %lld to %lld bytes in use, %lld to %lld resident",
                       run.baseline.inUse, now.inUse, run.baseline.resident, now.resident);
         run.error = text;
         return false;
@@ -220,23 +223,25 @@ bool RunStorm(Run& run, long long passes, int awaitCloseSeconds) {
 
 void Report(const Run& run) {
     const SoakRun& soak = *run.soak;
-    std::printf("chaos: %lld passes, %lld in play, %lld games, types played %s%s%s%s, "
-                "%lld result screens, %lld pauses (%lld on a lost focus), %lld passes drawn, "
-                "%lld pictures read back\n",
-                run.pass, soak.playFrames, soak.gamesStarted, soak.typesPlayed & 2 ? "A" : "",
-                soak.typesPlayed & 4 ? "B" : "", soak.typesPlayed & 8 ? "C" : "",
-                soak.typesPlayed & 16 ? "D" : "", soak.resultScreens, soak.pauses,
-                run.focusPauses, run.drawnPasses, run.pictureChecks);
+    std::printf(
+        "chaos: %lld passes, %lld in play, %lld games, types played %s%s%s%s, "
+        "%lld result screens, %lld pauses (%lld on a lost focus), %lld passes drawn, "
+        "%lld pictures read back\n",
+        run.pass, soak.playFrames, soak.gamesStarted, soak.typesPlayed & 2 ? "A" : "",
+        soak.typesPlayed & 4 ? "B" : "", soak.typesPlayed & 8 ? "C" : "",
+        soak.typesPlayed & 16 ? "D" : "", soak.resultScreens, soak.pauses, run.focusPauses,
+        run.drawnPasses, run.pictureChecks);
     std::printf("chaos: events:");
     for (int k = 0; k < kStormKinds; ++k)
         std::printf("%s %s %lld", k == 0 ? "" : ",", kStormKindNames[k], run.storm.counts[k]);
     std::printf("\n");
     if (run.baseline.resident > 0) {
-        std::printf("chaos: memory at pass %lld: %lld bytes in use, %lld resident; at the end: "
-                    "%lld in use, %lld resident (largest %lld, %lld), %lld pads plugged in since\n",
-                    kMemoryBaselinePass, run.baseline.inUse, run.baseline.resident, run.last.inUse,
-                    run.last.resident, run.largest.inUse, run.largest.resident,
-                    run.storm.counts[kPadAttached] - run.padsAtBaseline);
+        std::printf(
+            "chaos: memory at pass %lld: %lld bytes in use, %lld resident; at the end: "
+            "%lld in use, %lld resident (largest %lld, %lld), %lld pads plugged in since\n",
+            kMemoryBaselinePass, run.baseline.inUse, run.baseline.resident, run.last.inUse,
+            run.last.resident, run.largest.inUse, run.largest.resident,
+            run.storm.counts[kPadAttached] - run.padsAtBaseline);
     }
 }
 
@@ -259,7 +264,8 @@ int main(int argc, char** argv) {
     }
     if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "dummy", 1);
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-    const bool realDesktop = std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+    const bool realDesktop =
+        std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
     // The dummy window never has the keyboard focus, and SDL drops pad input for an
     // application that has none.
     if (!realDesktop) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -287,7 +293,8 @@ int main(int argc, char** argv) {
     run.soak->rng = options.seed ^ 0x5EED5EED5EED5EEDull;
     StartStorm(run.storm, options.seed, run.window, realDesktop);
 
-    bool ok = LoadReadBack(run.readBack, run.error) && RunStorm(run, options.passes, options.awaitCloseSeconds);
+    bool ok = LoadReadBack(run.readBack, run.error) &&
+              RunStorm(run, options.passes, options.awaitCloseSeconds);
     Report(run);
     if (!ok) {
         std::fprintf(stderr, "quivaline-chaos: pass %lld: %s\n", run.pass, run.error.c_str());

@@ -4,10 +4,22 @@
 #include <iterator>
 
 const char* const kStormKindNames[kStormKinds] = {
-    "resize",          "resize below the minimum", "resize beyond the screen", "maximise",
-    "minimise",        "restore",                  "F11",                      "Alt+Enter",
-    "full screen twice in a pass", "focus lost",   "focus gained",             "pad attached",
-    "pad detached",    "keys on a pad",            "keys on the keyboard",     "other keys",
+    "resize",
+    "resize below the minimum",
+    "resize beyond the screen",
+    "maximise",
+    "minimise",
+    "restore",
+    "F11",
+    "Alt+Enter",
+    "full screen twice in a pass",
+    "focus lost",
+    "focus gained",
+    "pad attached",
+    "pad detached",
+    "keys on a pad",
+    "keys on the keyboard",
+    "other keys",
 };
 
 namespace {
@@ -28,18 +40,22 @@ constexpr SDL_Scancode kKeyScancodes[] = {
     SDL_SCANCODE_Z,  SDL_SCANCODE_X,    SDL_SCANCODE_LSHIFT, SDL_SCANCODE_ESCAPE,
 };
 constexpr SDL_GameControllerButton kKeyButtons[] = {
-    SDL_CONTROLLER_BUTTON_DPAD_UP,   SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-    SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-    SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
-    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+    SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_START,
 };
 constexpr unsigned kUp = 1, kDown = 2, kLeft = 4, kRight = 8, kShift = 64;
 constexpr int kKeyBits = 8;
 
 // Keys the game does not read; Return without Alt must not switch the screen.
-constexpr SDL_Scancode kOtherScancodes[] = {SDL_SCANCODE_A,   SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN,
-                                            SDL_SCANCODE_TAB, SDL_SCANCODE_F1,    SDL_SCANCODE_RCTRL,
-                                            SDL_SCANCODE_F10, SDL_SCANCODE_KP_8};
+constexpr SDL_Scancode kOtherScancodes[] = {
+    SDL_SCANCODE_A,  SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN, SDL_SCANCODE_TAB,
+    SDL_SCANCODE_F1, SDL_SCANCODE_RCTRL, SDL_SCANCODE_F10,    SDL_SCANCODE_KP_8};
 
 void PushWindowEvent(const Storm& storm, SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
     SDL_Event event{};
@@ -83,7 +99,8 @@ void HoldOnPad(StormPad& pad, unsigned bits) {
         bool down = (bits >> k) & 1u;
         if (stick && k < 4) down = false;
         if (stick && (1u << k) == kShift) down = false;
-        SDL_JoystickSetVirtualButton(pad.joystick, kKeyButtons[k], down ? SDL_PRESSED : SDL_RELEASED);
+        SDL_JoystickSetVirtualButton(pad.joystick, kKeyButtons[k],
+                                     down ? SDL_PRESSED : SDL_RELEASED);
     }
     const Sint16 x = !stick ? 0 : (bits & kRight) ? 32767 : (bits & kLeft) ? -32768 : 0;
     const Sint16 y = !stick ? 0 : (bits & kDown) ? 32767 : (bits & kUp) ? -32768 : 0;
@@ -93,7 +110,8 @@ void HoldOnPad(StormPad& pad, unsigned bits) {
     const bool trigger = stick && (bits & kShift) != 0;
     SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_TRIGGERLEFT,
                                trigger ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
-    SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+                               SDL_JOYSTICK_AXIS_MIN);
     pad.held = bits;
 }
 
@@ -216,9 +234,9 @@ struct Weighted {
 };
 
 constexpr Weighted kEventWeights[] = {
-    {kResize, 16},        {kMaximise, 5},         {kMinimise, 4},         {kRestore, 6},
+    {kResize, 16},        {kMaximise, 5},           {kMinimise, 4},        {kRestore, 6},
     {kFullscreenF11, 5},  {kFullscreenAltEnter, 5}, {kFullscreenTwice, 3}, {kFocusLost, 5},
-    {kFocusGained, 6},    {kPadAttached, 5},      {kPadDetached, 4},      {kKeysToPad, 6},
+    {kFocusGained, 6},    {kPadAttached, 5},        {kPadDetached, 4},     {kKeysToPad, 6},
     {kKeysToKeyboard, 6}, {kOtherKeys, 8},
 };
 
@@ -304,7 +322,8 @@ void RunEvent(Storm& storm, StormKind kind) {
             storm.keysOnPad = false;
             break;
         case kOtherKeys: {
-            const SDL_Scancode code = kOtherScancodes[Below(storm, int(std::size(kOtherScancodes)))];
+            const SDL_Scancode code =
+                kOtherScancodes[Below(storm, int(std::size(kOtherScancodes)))];
             SetKey(storm, code, true);
             SetKey(storm, code, false);
             break;
