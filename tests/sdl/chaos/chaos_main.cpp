@@ -157,15 +157,29 @@ bool CheckMemory(Run& run) {
     // A window manager takes its time to answer. SDL's dummy driver answers at once
     // but leaves the window at the screen's size when full screen ends, so the size
     // is asked for again once the window is back.
-    for (int i = 0; i < 400; ++i) {
+    bool settled = false;
+    int width = 0, height = 0;
+    Uint32 flags = 0;
+    for (int i = 0; i < 1000 && !settled; ++i) {
         if (!RunPass(run, 0, false)) return false;
-        int width = 0, height = 0;
         SDL_GetWindowSize(run.window, &width, &height);
-        const Uint32 flags = SDL_GetWindowFlags(run.window);
-        const bool windowed = (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) == 0;
-        if (windowed && width == 640 && height == 480 && i >= 1) break;
-        if (windowed && !run.storm.realDesktop) SDL_SetWindowSize(run.window, 640, 480);
+        flags = SDL_GetWindowFlags(run.window);
+        const bool windowed =
+            (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) == 0;
+        settled = windowed && width == 640 && height == 480 && i >= 1;
         if (run.storm.realDesktop) SDL_Delay(5);
+        if (settled || i % 50 != 49) continue;
+        // Asked again now and then: a window manager may still have been busy.
+        if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) SDL_RestoreWindow(run.window);
+        if (windowed) SDL_SetWindowSize(run.window, 640, 480);
+    }
+    if (!settled) {
+        char text[120];
+        std::snprintf(text, sizeof text,
+                      "the window did not come back to 640x480 (%dx%d, flags %#x)", width, height,
+                      flags);
+        run.error = text;
+        return false;
     }
     const MemoryFigures now = MeasureMemory();
     const long long padsPlugged = run.storm.counts[kPadAttached];
@@ -177,7 +191,14 @@ bool CheckMemory(Run& run) {
     run.last = now;
     if (now.inUse > run.largest.inUse) run.largest.inUse = now.inUse;
     if (now.resident > run.largest.resident) run.largest.resident = now.resident;
-    const long long padAllowance = (padsPlugged - run.padsAtBaseline) * kInUsePerPad;
+    long long padAllowance = (padsPlugged - run.padsAtBaseline) * kInUsePerPad;
+    // Under X11, SDL may still hold a frame buffer of the size the window had before
+    // the desktop's last answer (seen as 5 MB either way between two runs).
+    if (run.storm.realDesktop) {
+        SDL_Rect screen{0, 0, 0, 0};
+        SDL_GetDisplayBounds(0, &screen);
+        padAllowance += 4LL * screen.w * screen.h;
+    }
     if (now.inUse - run.baseline.inUse > kInUseBound + padAllowance ||
         now.resident - run.baseline.resident > kResidentBound) {
         char text[160];
@@ -292,6 +313,10 @@ int main(int argc, char** argv) {
     run.soak = new SoakRun();
     run.soak->rng = options.seed ^ 0x5EED5EED5EED5EEDull;
     StartStorm(run.storm, options.seed, run.window, realDesktop);
+    SDL_RendererInfo renderer{};
+    SDL_GetRendererInfo(sdlkit::Renderer(), &renderer);
+    std::printf("chaos: %s driver, %s renderer, seed %" PRIu64 "\n", driver, renderer.name,
+                options.seed);
 
     bool ok = LoadReadBack(run.readBack, run.error) &&
               RunStorm(run, options.passes, options.awaitCloseSeconds);
