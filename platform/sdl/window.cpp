@@ -139,6 +139,9 @@ bool LeavesThePlayer(const SDL_WindowEvent& window) {
 // nothing is queued: the window itself if it is the frame's size, else the frame.
 void ChooseTarget(WindowState& state) {
     if (state.frame == nullptr) return;
+    // With a texture as the target, the software renderer reports the texture's
+    // size as its output's.
+    SDL_SetRenderTarget(state.renderer, nullptr);
     int width = 0, height = 0;
     state.direct = SDL_GetRendererOutputSize(state.renderer, &width, &height) == 0 &&
                    width == kScreenWidth && height == kScreenHeight;
@@ -319,6 +322,17 @@ int ProcessMessage() {
         }
     }
     sdlkit::ReadGamepads();
+    // The target was chosen after the last present; a resize or a switch to full
+    // screen since then would have this frame drawn unscaled into a corner of the
+    // window, or scaled from a frame the clear never reached.
+    if (state.frame != nullptr) {
+        const bool wasDirect = state.direct;
+        ChooseTarget(state);
+        if (state.direct != wasDirect) {
+            SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+            SDL_RenderClear(state.renderer);
+        }
+    }
     return state.closed ? -1 : 0;
 }
 

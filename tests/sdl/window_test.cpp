@@ -95,6 +95,38 @@ TEST_F(Window, F11AndAltEnterSwitchToFullScreenAndBack) {
     }
 }
 
+// The picture in the window after a change of its size between two frames: the
+// whole frame, scaled for the new size, and nothing of the frame before.
+TEST_F(Window, AFrameDrawnRightAfterAResizeFillsTheNewSize) {
+    struct SizeCase {
+        int width, height;
+    };
+    const SizeCase sizes[] = {{1280, 960}, {640, 480}, {960, 720}, {640, 480}};
+    for (const SizeCase& size : sizes) {
+        SDL_SetWindowSize(TheWindow(), size.width, size.height);
+        ASSERT_EQ(ProcessMessage(), 0);
+        DrawBox(0, 0, 640, 480, GetColor(255, 255, 255), TRUE);
+        ScreenFlip();
+        ClearDrawScreen();
+        SDL_Surface* surface = SDL_GetWindowSurface(TheWindow());
+        ASSERT_NE(surface, nullptr);
+        ASSERT_EQ(surface->w, size.width);
+        for (int x : {0, size.width / 2, size.width - 1}) {
+            for (int y : {0, size.height / 2, size.height - 1}) {
+                Uint32 pixel = 0;
+                SDL_memcpy(&pixel,
+                           static_cast<Uint8*>(surface->pixels) + y * surface->pitch +
+                               x * surface->format->BytesPerPixel,
+                           surface->format->BytesPerPixel);
+                Uint8 r, g, b;
+                SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+                EXPECT_EQ(r + g + b, 3 * 255) << size.width << "x" << size.height << " at " << x
+                                              << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(Window, OtherKeysAndHeldRepeatsLeaveTheWindowAlone) {
     Press(SDL_SCANCODE_RETURN, KMOD_NONE);
     Press(SDL_SCANCODE_RETURN, KMOD_LCTRL);
