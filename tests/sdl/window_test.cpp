@@ -120,8 +120,8 @@ TEST_F(Window, AFrameDrawnRightAfterAResizeFillsTheNewSize) {
                            surface->format->BytesPerPixel);
                 Uint8 r, g, b;
                 SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-                EXPECT_EQ(r + g + b, 3 * 255) << size.width << "x" << size.height << " at " << x
-                                              << "," << y;
+                EXPECT_EQ(r + g + b, 3 * 255)
+                    << size.width << "x" << size.height << " at " << x << "," << y;
             }
         }
     }
