@@ -83,6 +83,7 @@ struct Run {
     long long focusPauses = 0;
     MemoryFigures baseline, largest, last;
     long long padsAtBaseline = 0;
+    int lastWidth = 0, lastHeight = 0;
     std::string error;
 };
 
@@ -98,7 +99,9 @@ bool CheckPass(Run& run, SceneId sceneBefore) {
     if (!CheckInvariants(*run.state, sceneBefore, *run.soak, run.error)) return false;
     const Storm& storm = run.storm;
     // A focus lost in play may open the pause menu the way Escape does.
-    const unsigned mayBeHeld = storm.focusLostNow ? kEscapeBit : 0u;
+    // A real desktop also moves the focus by itself (to the storm's second window
+    // as it opens, for one).
+    const unsigned mayBeHeld = storm.focusLostNow || storm.realDesktop ? kEscapeBit : 0u;
     if (storm.focusLostNow && sceneBefore == Play && currentScene == Pause) ++run.focusPauses;
     if (!CheckKeys(StormHeldKeys(storm), mayBeHeld, !storm.realDesktop, run.error)) {
         char where[160];
@@ -118,6 +121,14 @@ bool CheckPass(Run& run, SceneId sceneBefore) {
         return false;
     }
     if (!run.drawing) return true;
+    // A window manager answers in its own time: the picture is judged once the
+    // window's size has held for a pass, as a player would see it.
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(run.window, &width, &height);
+    const bool sizeHeld = width == run.lastWidth && height == run.lastHeight;
+    run.lastWidth = width;
+    run.lastHeight = height;
+    if (storm.realDesktop && !sizeHeld) return true;
     const SceneId drawn = DrawnScene(sceneBefore, currentScene);
     bool checked = false;
     if (!CheckPicture(run.window, sdlkit::Renderer(), run.readBack, drawn, checked, run.error))
