@@ -2,7 +2,8 @@
 # The chaos run against the real X11 driver: the game under a storm of resizes,
 # maximise, minimise and restore, full screen, focus taken by another window and
 # given back, pads and keys, with a window manager that answers as a desktop
-# does, on whatever renderer SDL picks. Each run ends with the window manager's close
+# does; first on the software renderer, whose picture can be read back, then on
+# whatever renderer SDL picks. Each run ends with the window manager's close
 # button (Alt+F4) and must exit with code 0.
 # Usage: chaos_x11.sh <quivaline binary> <build dir>
 set -euo pipefail
@@ -28,12 +29,7 @@ WM_PID=$!
 sleep 1
 kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$E2E_WORK/wm.log")"
 
-# The software renderer's run, whose picture can be read back, currently finds a
-# lit pixel outside the picture soon after a resize (the window drawn into
-# directly at 640x480); it runs when asked for:
-# QUIVALINE_CHAOS_X11_RENDERERS="software default".
-for renderer in ${QUIVALINE_CHAOS_X11_RENDERERS:-default}; do
-    [[ $renderer == default ]] && renderer=
+for renderer in software ""; do
     out=$E2E_WORK/chaos-${renderer:-default}.out
     # From the build folder, where the game's pictures are.
     (cd "$build" && exec env ${renderer:+SDL_RENDER_DRIVER=$renderer} "$chaos" --passes "$PASSES" \

@@ -129,6 +129,8 @@ bool CheckPass(Run& run, SceneId sceneBefore) {
     run.lastWidth = width;
     run.lastHeight = height;
     if (storm.realDesktop && !sizeHeld) return true;
+    // Minimised or hidden, nothing is presented: the window keeps what it had.
+    if (SDL_GetWindowFlags(run.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return true;
     const SceneId drawn = DrawnScene(sceneBefore, currentScene);
     bool checked = false;
     if (!CheckPicture(run.window, sdlkit::Renderer(), run.readBack, drawn, checked, run.error))
