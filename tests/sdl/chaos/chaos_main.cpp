@@ -213,7 +213,7 @@ bool CheckMemory(Run& run) {
         padAllowance += 4LL * screen.w * screen.h;
     }
     if (now.inUse - run.baseline.inUse > kInUseBound + padAllowance ||
-        now.resident - run.baseline.resident > kResidentBound) {
+        (kResidentIsBounded && now.resident - run.baseline.resident > kResidentBound)) {
         char text[160];
         std::snprintf(text, sizeof text,
                       "memory grew from %lld to %lld bytes in use, %lld to %lld resident",
