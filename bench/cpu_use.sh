@@ -65,9 +65,9 @@ declare -A result
 
 for ((round = 1; round <= rounds; ++round)); do
     for renderer in $renderers; do
-        for spec in "$@"; do
-            label=${spec%%=*}
-            binary=$(realpath "${spec#*=}")
+        for build in "$@"; do
+            label=${build%%=*}
+            binary=$(realpath "${build#*=}")
             export SDL_RENDER_DRIVER=$renderer
             start_game "$binary"
             xdotool windowactivate --sync "$WINDOW_ID" 2>/dev/null || true
@@ -93,8 +93,8 @@ done
 printf '%-10s %-9s %-10s %s\n' build renderer scene "process%/main% per round"
 for renderer in $renderers; do
     for scene in "${scenes[@]}"; do
-        for spec in "$@"; do
-            label=${spec%%=*}
+        for build in "$@"; do
+            label=${build%%=*}
             printf '%-10s %-9s %-10s %s\n' "$label" "$renderer" "$scene" \
                 "${result[$label/$renderer/$scene]}"
         done
