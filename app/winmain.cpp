@@ -4,8 +4,8 @@
 
 #include "app/frame_timer.h"
 #include "app/play_frame.h"
-#include "app/scene_loop.h"
 #include "app/scene.h"
+#include "app/scene_loop.h"
 #include "platform/kit.h"
 #include "screens/menus.h"
 #include "screens/result.h"
@@ -43,19 +43,24 @@ bool RunScenePass(GameState& state, FrameTimer& timer) {
     return true;
 }
 
-int WinMain(void*, void*, char*, int) {
+bool OpenGameWindow() {
     SetOutApplicationLogValidFlag(FALSE);
     SetMainWindowText("Quivaline");
     ChangeWindowMode(TRUE);
-    if (DxLib_Init() == -1) {
+    if (DxLib_Init() == -1) return false;
+    SetAlwaysRunFlag(TRUE);
+    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawMode(DX_DRAWMODE_BILINEAR);
+    return true;
+}
+
+int WinMain(void*, void*, char*, int) {
+    if (!OpenGameWindow()) {
         // Ending silently would leave a player who started us from a menu with nothing
         // to go on; say why, and fail.
         std::fprintf(stderr, "quivaline: could not open the game window: %s\n", DxLib_LastError());
         return 1;
     }
-    SetAlwaysRunFlag(TRUE);
-    SetDrawScreen(DX_SCREEN_BACK);
-    SetDrawMode(DX_DRAWMODE_BILINEAR);
 
     FrameTimer* timer = CreateFrameTimer();
     GameState* state = CreateGameState();

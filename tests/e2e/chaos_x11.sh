@@ -15,19 +15,7 @@ chaos=$build/tests/quivaline-chaos
 readonly PASSES=${QUIVALINE_CHAOS_X11_PASSES:-1200}
 
 start_xvfb 1280x1024
-# Openbox as in start_window_manager, with the close key every desktop has.
-cat >"$E2E_WORK/openbox.xml" <<'XML'
-<?xml version="1.0"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <theme><keepBorder>no</keepBorder></theme>
-  <applications><application class="*"><decor>no</decor></application></applications>
-  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
-</openbox_config>
-XML
-openbox --sm-disable --config-file "$E2E_WORK/openbox.xml" >"$E2E_WORK/wm.log" 2>&1 &
-WM_PID=$!
-sleep 1
-kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$E2E_WORK/wm.log")"
+start_window_manager
 
 for renderer in software ""; do
     out=$E2E_WORK/chaos-${renderer:-default}.out

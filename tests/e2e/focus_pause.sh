@@ -7,11 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/xsession.bash"
 
-build=$(realpath "$2")
-art=$build/img
-[[ -f $art/pausegraphic.bmp ]] || fail "no generated art in $art"
-mkdir -p "$E2E_WORK/run"
-cp -r "$art" "$E2E_WORK/run/img"
+use_generated_art "$2" pausegraphic.bmp
 
 start_xvfb
 start_game "$(realpath "$1")"

@@ -51,19 +51,30 @@ start_xvfb() {
 # Full screen is something a window manager grants; bare Xvfb has none. Openbox
 # answers the desktop's full-screen requests as any desktop does.
 # Windows get no title bar or border, so the game's window sits where xdotool
-# says it does.
+# says it does. Alt+F4 is the close button every desktop has.
 start_window_manager() {
     cat >"$E2E_WORK/openbox.xml" <<'XML'
 <?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <theme><keepBorder>no</keepBorder></theme>
   <applications><application class="*"><decor>no</decor></application></applications>
+  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
 </openbox_config>
 XML
     openbox --sm-disable --config-file "$E2E_WORK/openbox.xml" >"$E2E_WORK/wm.log" 2>&1 &
     WM_PID=$!
     sleep 1
     kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$E2E_WORK/wm.log")"
+}
+
+# Gives the game the art the build generated: sets $build and $art and copies the
+# pictures where start_game runs it. Needs the picture named by the caller.
+use_generated_art() {
+    build=$(realpath "$1")
+    art=$build/img
+    [[ -f $art/$2 ]] || fail "no generated art in $art"
+    mkdir -p "$E2E_WORK/run"
+    cp -r "$art" "$E2E_WORK/run/img"
 }
 
 # The game runs from $E2E_WORK/run, so it sees only the img folder a test put there.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/sdl/sdl_fixture.h"
+#include "tests/sdl/virtual_pad.h"
 
 namespace {
 
@@ -19,24 +20,11 @@ std::vector<int> HeldKeys() {
     return held;
 }
 
-// A pad with every standard button and axis, which SDL maps one to one.
-int AttachPad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-    desc.name = "Virtual test pad";
-    return SDL_JoystickAttachVirtualEx(&desc);
-}
-
 class Gamepad : public SdlBackend {
 protected:
     // Plugs a pad in and lets the game see it arrive.
     SDL_Joystick* PlugIn() {
-        const int device = AttachPad();
+        const int device = AttachVirtualPad("Virtual test pad");
         EXPECT_GE(device, 0) << SDL_GetError();
         SDL_Joystick* pad = SDL_JoystickOpen(device);
         EXPECT_NE(pad, nullptr) << SDL_GetError();
@@ -182,7 +170,7 @@ TEST_F(Gamepad, PadsComingAndGoingWithinOneFrameAreAllSeen) {
         SDL_Joystick* leaving = PlugIn();
         SDL_Joystick* staying = PlugIn();
         if (unplugFirst) Unplug(leaving, false);
-        const int device = AttachPad();
+        const int device = AttachVirtualPad("Virtual test pad");
         ASSERT_GE(device, 0) << SDL_GetError();
         SDL_Joystick* arriving = SDL_JoystickOpen(device);
         ASSERT_NE(arriving, nullptr) << SDL_GetError();
@@ -216,7 +204,7 @@ TEST_F(Gamepad, TwoPadsAddUp) {
 TEST_F(Gamepad, APadPluggedInBeforeTheGameStartsIsUsed) {
     DxLib_End();
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-    const int device = AttachPad();
+    const int device = AttachVirtualPad("Virtual test pad");
     ASSERT_GE(device, 0) << SDL_GetError();
     SDL_Joystick* pad = SDL_JoystickOpen(device);
     ASSERT_NE(pad, nullptr);

@@ -8,15 +8,7 @@
 
 namespace {
 
-std::uint64_t Next(std::uint64_t& rng) {
-    // splitmix64: the soak's own stream, so its keys never shift the game's.
-    std::uint64_t z = (rng += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-bool Chance(std::uint64_t& rng, int percent) { return int(Next(rng) % 100) < percent; }
+bool Chance(std::uint64_t& rng, int percent) { return int(NextSoakRandom(rng) % 100) < percent; }
 
 // Bits as in kSoakKeyCodes, which matches sim_input.cpp's key table.
 constexpr unsigned kUp = 1, kDown = 2, kLeft = 4, kRight = 8, kZ = 16, kX = 32, kShift = 64,
@@ -51,7 +43,7 @@ unsigned SoakKeys(const GameState& state, SoakRun& run) {
     unsigned& held = run.held;
     int& runLeft = run.runLeft;
     if (runLeft-- <= 0) {
-        runLeft = int(Next(rng) % 40);
+        runLeft = int(NextSoakRandom(rng) % 40);
         held = 0;
         if (Chance(rng, 60)) held |= kZ;
         if (Chance(rng, 10)) held |= kX;

@@ -10,6 +10,15 @@
 
 struct GameState;
 
+// splitmix64: the stream a soak or a storm draws from, apart from the game's own,
+// so their choices never shift what the game rolls.
+inline std::uint64_t NextSoakRandom(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 // What the soak carries from pass to pass: its own key generator (never the
 // game's stream) and what the last checks saw.
 struct SoakRun {
@@ -37,5 +46,4 @@ constexpr int kSoakKeyCodes[] = {KEY_INPUT_UP, KEY_INPUT_DOWN, KEY_INPUT_LEFT,  
 
 // Checks the invariants after a pass that started in sceneBefore; false with a
 // message on the first one broken.
-bool CheckInvariants(const GameState& state, SceneId sceneBefore, SoakRun& run,
-                     std::string& error);
+bool CheckInvariants(const GameState& state, SceneId sceneBefore, SoakRun& run, std::string& error);

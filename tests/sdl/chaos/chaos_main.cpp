@@ -11,6 +11,7 @@
 #include "app/frame_timer.h"
 #include "app/scene.h"
 #include "app/scene_loop.h"
+#include "app/winmain.h"
 #include "platform/common/random.h"
 #include "platform/kit.h"
 #include "platform/sdl/sdl_backend.h"
@@ -305,17 +306,10 @@ int main(int argc, char** argv) {
     if (!realDesktop) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     sdlkit::UseSteppedClock(1);
 
-    // The game's own set-up, as WinMain does it.
-    SetOutApplicationLogValidFlag(FALSE);
-    SetMainWindowText("Quivaline");
-    ChangeWindowMode(TRUE);
-    if (DxLib_Init() == -1) {
+    if (!OpenGameWindow()) {
         std::fprintf(stderr, "quivaline-chaos: no window: %s\n", DxLib_LastError());
         return 1;
     }
-    SetAlwaysRunFlag(TRUE);
-    SetDrawScreen(DX_SCREEN_BACK);
-    SetDrawMode(DX_DRAWMODE_BILINEAR);
     // The game's stream too, so a seed replays the same game under the same storm.
     kit::SeedRandom(options.seed);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "tests/sdl/virtual_pad.h"
+#include "tools/sim/sim_soak.h"
+
 const char* const kStormKindNames[kStormKinds] = {
     "resize",
     "resize below the minimum",
@@ -24,15 +27,9 @@ const char* const kStormKindNames[kStormKinds] = {
 
 namespace {
 
-std::uint64_t Next(std::uint64_t& rng) {
-    // splitmix64: the storm's own stream, apart from the game's and the soak's.
-    std::uint64_t z = (rng += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+int Below(Storm& storm, int n) {
+    return n <= 0 ? 0 : int(NextSoakRandom(storm.rng) % std::uint64_t(n));
 }
-
-int Below(Storm& storm, int n) { return n <= 0 ? 0 : int(Next(storm.rng) % std::uint64_t(n)); }
 
 // Where a player's fingers go for each soak key bit (the order of kSoakKeyCodes).
 constexpr SDL_Scancode kKeyScancodes[] = {
@@ -118,15 +115,7 @@ void HoldOnPad(StormPad& pad, unsigned bits) {
 bool AttachPad(Storm& storm) {
     for (StormPad& pad : storm.pads) {
         if (pad.joystick != nullptr) continue;
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.name = "Chaos pad";
-        const int device = SDL_JoystickAttachVirtualEx(&desc);
+        const int device = AttachVirtualPad("Chaos pad");
         if (device < 0) return false;
         pad.joystick = SDL_JoystickOpen(device);
         if (pad.joystick == nullptr) return false;
