@@ -100,19 +100,21 @@ TEST_F(FrameTimerTest, WaitHoldsSixteenMillisecondsAlsoAcrossTheWrap) {
 // it wraps, and sleep through all of it but the last 2 ms.
 TEST_F(FrameTimerTest, WaitSleepsAllButTheLastTwoMillisecondsAndEndsWhereASpinWould) {
     constexpr int kTop = 2147483647;
+    // Clock readings wrap to 0 after kTop; sums here may pass it.
+    const auto wrap = [](long long ms) { return int(ms & kTop); };
     for (int lastFlip : {1000, 0, kTop - 5, kTop}) {
         for (int passMs : {0, 5, 13, 14, 15, 16, 40}) {
             headless::Reset(1);
             headless::SetClock(lastFlip - 1);  // the timer's second reading is lastFlip
             std::unique_ptr<FrameTimer> timer(CreateFrameTimer());
             ASSERT_EQ(timer->lastFlip, lastFlip);
-            headless::OnScreenFlip([=] { headless::SetClock(lastFlip + passMs); });
+            headless::OnScreenFlip([=] { headless::SetClock(wrap(1LL * lastFlip + passMs)); });
             EndFrame(*timer);
 
-            const int firstReading = lastFlip + passMs;
-            const int spinEnd = passMs >= 16 ? firstReading : lastFlip + 16;
+            const long long firstReading = 1LL * lastFlip + passMs;
+            const long long spinEnd = passMs >= 16 ? firstReading : 1LL * lastFlip + 16;
             // The wait's last reading, then the one lastFlip takes.
-            EXPECT_EQ(timer->lastFlip, (spinEnd + 1) & kTop)
+            EXPECT_EQ(timer->lastFlip, wrap(spinEnd + 1))
                 << "last flip " << lastFlip << ", pass of " << passMs << " ms";
             EXPECT_EQ(headless::SleptMilliseconds(), passMs < 14 ? 14 - passMs : 0)
                 << "last flip " << lastFlip << ", pass of " << passMs << " ms";
