@@ -7,7 +7,7 @@
 //                                 game makes them, then ScreenFlip and
 //                                 ClearDrawScreen, as every frame;
 //   DrawFrame/<scene>/PlainQuads  the same with the kit drawing every picture as
-//                                 its full square, as it did before it trimmed them;
+//                                 its full square, see-through margins and all;
 //   DrawFrame/<scene>/BareLoop    a plain SDL loop drawing the same pictures at the
 //                                 same places as full squares from one texture of its
 //                                 own: every quad worked out each frame, one
@@ -17,9 +17,9 @@
 // picks another) and present without waiting for the display's refresh. Times are
 // wall-clock, and CPU time is the whole process's, since a renderer may draw on
 // threads of its own; on a machine shared with other work the CPU time is the
-// steadier of the two. Every benchmark runs
-// a fixed number of frames, so repetitions in random interleaving can be
-// aggregated. The pictures are the generated art of the build.
+// steadier of the two. Every benchmark runs a fixed number of frames, so
+// repetitions in random interleaving can be aggregated. The pictures are the
+// generated art of the build.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -177,9 +177,6 @@ Sprite Block(const Sheet& sheet, float left, float top, float right, float botto
             color};
 }
 
-// What the frame shows, in the order the game draws it: the bullets, the two
-// frames, the boss bar, the panel's bars and texts (a cell per printed character,
-// the size of the kit's glyphs), the craft's core.
 // What a recorded frame shows, in the order the game draws it: each picture, each
 // box as one or four blocks, each printed character as a cell the size of the
 // kit's glyphs.
