@@ -40,12 +40,11 @@ constexpr SinCosCase kSinCosCases[] = {
      "tiny, below the series"},
     {0x1.0000000000000p-27, 0x1.0000000000000p-27, 0x1.0000000000000p+0,
      "first argument past the tiny cut"},
-    {0x1.921fb54442d18p+0, 0x1.0000000000000p+0, 0x1.1a62633145c07p-54, "DegToRad(90)"},
     {-0x1.9101c0da1da7bp+2, 0x1.1df0b2b89dd2cp-6, 0x1.ffec097f5af8ap-1, "DegToRad(-359)"},
     {0x1.921fb54442d18p-1, 0x1.6a09e667f3bccp-1, 0x1.6a09e667f3bcdp-1,
      "pi/4, the last unreduced argument"},
     {0x1.921fb54442d19p-1, 0x1.6a09e667f3bcdp-1, 0x1.6a09e667f3bccp-1, "just past pi/4"},
-    {0x1.921fb54442d18p+0, 0x1.0000000000000p+0, 0x1.1a62633145c07p-54, "pi/2"},
+    {0x1.921fb54442d18p+0, 0x1.0000000000000p+0, 0x1.1a62633145c07p-54, "pi/2, DegToRad(90)"},
     {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53, -0x1.0000000000000p+0, "pi"},
     {0x1.2d97c7f3321d2p+2, -0x1.0000000000000p+0, -0x1.a79394c9e8a0ap-53, "3pi/2"},
     {0x1.921fb54442d18p+2, -0x1.1a62633145c07p-52, 0x1.0000000000000p+0, "2pi"},
@@ -76,17 +75,28 @@ TEST(TrigTest, SineAndCosineAreCorrectlyRounded) {
     }
 }
 
-// The whole-degree angles are most of what the game passes: every one of them.
-TEST(TrigTest, WholeDegreesLieOnTheUnitCircle) {
+// Doubles in the order of the number line, so neighbours differ by one.
+std::int64_t NumberLinePlace(double x) {
+    const auto bits = BitCast<std::int64_t>(x);
+    return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
+}
+
+::testing::AssertionResult WithinOneUlp(double expected, double actual) {
+    const std::int64_t a = NumberLinePlace(expected), b = NumberLinePlace(actual);
+    if ((a > b ? a - b : b - a) <= 1) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "expected " << std::hexfloat << expected << ", got " << actual;
+}
+
+// The whole-degree angles are most of what the game passes: every one of them,
+// against the C library, which is within one ulp of the exact value there too. A
+// wrong sign, quadrant or sine for cosine is far more than that.
+TEST(TrigTest, WholeDegreesAgreeWithTheCLibrary) {
     for (int deg = -359; deg <= 359; ++deg) {
         SCOPED_TRACE(deg);
-        const double s = Sin(DegToRad(deg));
-        const double c = Cos(DegToRad(deg));
-        EXPECT_LE(std::fabs(s), 1.0);
-        EXPECT_NEAR(s * s + c * c, 1.0, 0x1p-51);
-        if (deg % 90 == 0) {
-            EXPECT_EQ(std::fabs(deg % 180 == 0 ? c : s), 1.0);
-        }
+        const double x = DegToRad(deg);
+        EXPECT_TRUE(WithinOneUlp(std::sin(x), Sin(x)));
+        EXPECT_TRUE(WithinOneUlp(std::cos(x), Cos(x)));
     }
 }
 

@@ -30,14 +30,10 @@ done
 tap z
 wait_for_picture "$art/choosegraphic.bmp" 0 0 90 "craft selection"
 tap z
-# The pause picture is not on screen in play.
-for _ in $(seq 50); do
-    screenshot
-    read -r matched lit < <(match_picture "$art/pausegraphic.bmp" 0 0)
-    ((matched * 100 < 50 * lit)) && break
-    sleep 0.2
-done
-((matched * 100 < 50 * lit)) || fail "no play after choosing a craft"
+# Play has begun once the HUD shows the HP bar, full and bright green inside its
+# darker frame; no menu draws it.
+wait_for_pixels 380 120 200 20 'g > 200 && r < 100 && b < 100' $((198 * 18)) \
+    "full HP bar of play after choosing a craft"
 sleep 1
 
 # Another client's window takes the focus, as a click on another program would.
