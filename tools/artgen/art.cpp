@@ -18,6 +18,18 @@ constexpr const char* kPictureNames[] = {
 #undef QUIVALINE_PICTURE_NAME
 };
 
+// The bullet kind the game draws with this picture, from its table of kinds.
+int BulletKindDrawnWith(img::ImageId id) {
+    for (const BulletKindRow& row : bullet::kKindRows)
+        if (row.info.image == id) return row.kind;
+    return 0;
+}
+
+// The numbered families are painted by their number, counted along the picture
+// list, which must then hold each family in order.
+static_assert(img::graphic03 - img::graphic01 == 2 && img::shot10 - img::shot01 == 9 &&
+              img::item03 - img::item01 == 2 && img::bg05 - img::bg01 == 4);
+
 // The painter of each picture. A picture added to the list without a case here is a
 // compiler warning (-Wswitch).
 Canvas Paint(img::ImageId id) {
@@ -42,77 +54,47 @@ Canvas Paint(img::ImageId id) {
         case doll:
             return Doll();
         case graphic01:
-            return EnemyDisc(1);
         case graphic02:
-            return EnemyDisc(2);
         case graphic03:
-            return EnemyDisc(3);
+            return EnemyDisc(id - graphic01 + 1);
         case shot01:
-            return PlayerShot(1);
         case shot02:
-            return PlayerShot(2);
         case shot03:
-            return PlayerShot(3);
         case shot04:
-            return PlayerShot(4);
         case shot05:
-            return PlayerShot(5);
         case shot06:
-            return PlayerShot(6);
         case shot07:
-            return PlayerShot(7);
         case shot08:
-            return PlayerShot(8);
         case shot09:
-            return PlayerShot(9);
         case shot10:
-            return PlayerShot(10);
+            return PlayerShot(id - shot01 + 1);
         case item01:
-            return Pickup(1);
         case item02:
-            return Pickup(2);
         case item03:
-            return Pickup(3);
+            return Pickup(id - item01 + 1);
         case effect01:
             return Spark();
         case bg01:
-            return Decoration(1);
         case bg02:
-            return Decoration(2);
         case bg03:
-            return Decoration(3);
         case bg04:
-            return Decoration(4);
         case bg05:
-            return Decoration(5);
+            return Decoration(id - bg01 + 1);
         case bullet01:
-            return EnemyBullet(bullet::kRedOrb);
         case bullet02:
-            return EnemyBullet(bullet::kOrangeOrb);
         case bullet03:
-            return EnemyBullet(bullet::kYellowOrb);
         case bullet04:
-            return EnemyBullet(bullet::kPinkOrb);
         case bullet05:
-            return EnemyBullet(bullet::kMagentaOrb);
         case bullet06:
-            return EnemyBullet(bullet::kPaleOrb);
         case bullet11:
-            return EnemyBullet(bullet::kDiamond);
         case bullet12:
-            return EnemyBullet(bullet::kShard);
         case bullet21:
-            return EnemyBullet(bullet::kSquare);
         case bullet22:
-            return EnemyBullet(bullet::kCross);
         case bullet23:
-            return EnemyBullet(bullet::kCog);
         case bullet31:
-            return EnemyBullet(bullet::kNeedle);
         case bullet32:
-            return EnemyBullet(bullet::kDart);
         case bullet33:
-            return EnemyBullet(bullet::kComet);
+            return EnemyBullet(BulletKindDrawnWith(id));
         case mainflame:
             return FieldFrame(false);
         case mainflamedmg:
@@ -125,6 +107,14 @@ Canvas Paint(img::ImageId id) {
     return Canvas(1, 1);
 }
 
+bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(file);
+}
+
+}  // namespace
+
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
     out.push_back(std::uint8_t(v));
     out.push_back(std::uint8_t(v >> 8));
@@ -134,19 +124,11 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     Put16(out, v >> 16);
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return bool(file);
-}
-
 bool MakeFolder(const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     return !error;
 }
-
-}  // namespace
 
 int PictureCount() { return img::kCount; }
 

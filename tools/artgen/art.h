@@ -1,6 +1,7 @@
 // The generator's catalogue: every picture the game loads, in its load order (the
-// list in state/image_ids.h), and the desktop icons. Output is the same bytes on every run and every machine with
-// the same compiler: nothing here reads the clock or any outside state.
+// list in state/image_ids.h), and the desktop icons. Output is the same bytes on
+// every run and every machine with the same compiler: nothing here reads the clock
+// or any outside state.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,13 @@ int PictureCount();
 // The file's base name, as the game's picture list spells it ("titlegraphic").
 const char* PictureName(int index);
 Canvas DrawPicture(int index);
+
+// Little-endian fields of the BMP and ICO headers, appended to out.
+void Put16(std::vector<std::uint8_t>& out, std::uint32_t v);
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v);
+
+// Creates dir and its parents as needed; true when it exists after.
+bool MakeFolder(const std::string& dir);
 
 // 24-bit uncompressed BMP, bottom-up rows, as every BMP reader accepts.
 std::vector<std::uint8_t> EncodeBmp(const Canvas& canvas);

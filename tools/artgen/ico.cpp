@@ -8,13 +8,6 @@
 #include "tools/artgen/pictures.h"
 
 namespace art {
-namespace {
-
-void PutLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(std::uint8_t(value >> (8 * i)));
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> EncodeIco() {
     constexpr std::uint32_t kDirectory = 6;
@@ -24,9 +17,9 @@ std::vector<std::uint8_t> EncodeIco() {
     for (int size : kWindowsIconSizes) images.push_back(EncodePng(Icon(size)));
 
     std::vector<std::uint8_t> out;
-    PutLittle(out, 0, 2);
-    PutLittle(out, 1, 2);  // an icon, not a cursor
-    PutLittle(out, count, 2);
+    Put16(out, 0);
+    Put16(out, 1);  // an icon, not a cursor
+    Put16(out, count);
     std::uint32_t offset = kDirectory + kEntry * count;
     for (std::uint32_t i = 0; i < count; ++i) {
         const int size = kWindowsIconSizes[i];
@@ -35,10 +28,10 @@ std::vector<std::uint8_t> EncodeIco() {
         out.push_back(std::uint8_t(size >= 256 ? 0 : size));
         out.push_back(0);  // no palette
         out.push_back(0);
-        PutLittle(out, 1, 2);   // colour planes
-        PutLittle(out, 32, 2);  // bits per pixel
-        PutLittle(out, std::uint32_t(images[i].size()), 4);
-        PutLittle(out, offset, 4);
+        Put16(out, 1);   // colour planes
+        Put16(out, 32);  // bits per pixel
+        Put32(out, std::uint32_t(images[i].size()));
+        Put32(out, offset);
         offset += std::uint32_t(images[i].size());
     }
     for (const auto& image : images) out.insert(out.end(), image.begin(), image.end());

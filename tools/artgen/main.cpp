@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
                     : icons    ? art::WriteIcons(out)
                                : art::WritePictures(out);
     if (!ok) {
-        std::fprintf(stderr, "%s: could not write the pictures into %s\n", argv[0], out);
+        const char* what = windowIcon ? "the window's icon" : icons ? "the icons" : "the pictures";
+        std::fprintf(stderr, "%s: could not write %s into %s\n", argv[0], what, out);
         return 1;
     }
     return 0;

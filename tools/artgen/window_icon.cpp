@@ -11,9 +11,8 @@ namespace art {
 
 bool WriteWindowIcon(const std::string& path) {
     const std::vector<std::uint8_t> rgba = StraightRgba(Icon(kWindowIconSize));
-    std::error_code error;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, error);
+    if (!parent.empty() && !MakeFolder(parent.string())) return false;
     std::FILE* out = std::fopen(path.c_str(), "w");
     if (out == nullptr) return false;
     std::fprintf(out,
