@@ -11,29 +11,10 @@
 #include "app/scene_loop.h"
 #include "platform/sdl/sdl_backend.h"
 #include "state/game_state.h"
+#include "tests/sdl/sdl_events.h"
 #include "tests/sdl/sdl_fixture.h"
 
 namespace {
-
-SDL_Window* TheWindow() { return SDL_RenderGetWindow(sdlkit::Renderer()); }
-
-void PushWindowEvent(Uint8 what) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.windowID = SDL_GetWindowID(TheWindow());
-    event.window.event = what;
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
-}
-
-void PushKey(Uint32 type, SDL_Scancode code) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.windowID = SDL_GetWindowID(TheWindow());
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = code;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    ASSERT_EQ(SDL_PushEvent(&event), 1);
-}
 
 class LeavingTheWindow : public SdlBackend {
 protected:
@@ -51,7 +32,7 @@ protected:
     }
     // One pass of the game's own loop, with the given window event waiting.
     SceneId PassWith(Uint8 what) {
-        PushWindowEvent(what);
+        EXPECT_TRUE(PushWindowEvent(TheWindow(), what));
         EXPECT_TRUE(RunScenePass(*state, *timer));
         return currentScene;
     }
@@ -107,11 +88,11 @@ TEST_F(LeavingTheWindow, AKeyTappedBetweenTwoPassesIsHeldForOnePass) {
         }
         return held;
     };
-    PushKey(SDL_KEYDOWN, SDL_SCANCODE_Z);
-    PushKey(SDL_KEYUP, SDL_SCANCODE_Z);
-    PushKey(SDL_KEYDOWN, SDL_SCANCODE_DOWN);
-    PushKey(SDL_KEYUP, SDL_SCANCODE_DOWN);
-    PushKey(SDL_KEYDOWN, SDL_SCANCODE_A);  // no key of the game's
+    ASSERT_TRUE(PushKey(TheWindow(), SDL_SCANCODE_Z, true));
+    ASSERT_TRUE(PushKey(TheWindow(), SDL_SCANCODE_Z, false));
+    ASSERT_TRUE(PushKey(TheWindow(), SDL_SCANCODE_DOWN, true));
+    ASSERT_TRUE(PushKey(TheWindow(), SDL_SCANCODE_DOWN, false));
+    ASSERT_TRUE(PushKey(TheWindow(), SDL_SCANCODE_A, true));  // no key of the game's
     ASSERT_EQ(ProcessMessage(), 0);
     EXPECT_EQ(heldKeys(), (std::vector<int>{KEY_INPUT_Z, KEY_INPUT_DOWN}));
     ASSERT_EQ(ProcessMessage(), 0);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/kit.h"
+#include "platform/sdl/sdl_backend.h"
 
 class SdlBackend : public ::testing::Test {
 protected:
@@ -23,4 +24,5 @@ protected:
         ASSERT_EQ(DxLib_Init(), 0) << DxLib_LastError();
     }
     void TearDown() override { DxLib_End(); }
+    static SDL_Window* TheWindow() { return SDL_RenderGetWindow(sdlkit::Renderer()); }
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_backend.h"
+#include "tests/sdl/sdl_events.h"
 #include "tests/sdl/sdl_fixture.h"
 
 namespace {
@@ -49,21 +50,12 @@ TEST(PlacePicture, AMinimisedWindowGetsNoPicture) {
 
 class Window : public SdlBackend {
 protected:
-    static SDL_Window* TheWindow() { return SDL_RenderGetWindow(sdlkit::Renderer()); }
     static bool Fullscreen() {
         return (SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
                SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     static void Press(SDL_Scancode code, Uint16 mod, Uint8 repeat = 0) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.windowID = SDL_GetWindowID(TheWindow());
-        event.key.state = SDL_PRESSED;
-        event.key.repeat = repeat;
-        event.key.keysym.scancode = code;
-        event.key.keysym.sym = SDL_GetKeyFromScancode(code);
-        event.key.keysym.mod = mod;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        ASSERT_TRUE(PushKey(TheWindow(), code, true, mod, repeat));
         ASSERT_EQ(ProcessMessage(), 0);
     }
 };

@@ -7,42 +7,22 @@
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "state/game_state.h"
+#include "tools/sim/sim_soak.h"
 
 namespace {
-
-struct SimKey {
-    const char* name;
-    int code;
-};
-
-constexpr SimKey kSimKeys[] = {
-    {"UP", KEY_INPUT_UP}, {"DOWN", KEY_INPUT_DOWN}, {"LEFT", KEY_INPUT_LEFT},
-    {"RIGHT", KEY_INPUT_RIGHT}, {"Z", KEY_INPUT_Z}, {"X", KEY_INPUT_X},
-    {"SHIFT", KEY_INPUT_LSHIFT}, {"ESC", KEY_INPUT_ESCAPE},
-};
-
-constexpr unsigned Bit(int code) {
-    for (unsigned k = 0; k < sizeof kSimKeys / sizeof kSimKeys[0]; ++k)
-        if (kSimKeys[k].code == code) return 1u << k;
-    return 0;
-}
-
-constexpr unsigned kUp = Bit(KEY_INPUT_UP), kDown = Bit(KEY_INPUT_DOWN),
-                   kLeft = Bit(KEY_INPUT_LEFT), kRight = Bit(KEY_INPUT_RIGHT),
-                   kZ = Bit(KEY_INPUT_Z), kX = Bit(KEY_INPUT_X), kShift = Bit(KEY_INPUT_LSHIFT);
 
 // Menus act on presses, so the autopilot lets go every other pass.
 unsigned Tap(unsigned keys, long long frame) { return frame % 2 == 0 ? keys : 0u; }
 
 unsigned PlayKeys(const GameState& state, long long frame) {
-    unsigned keys = kZ;
+    unsigned keys = kZBit;
     // Sweep across the field and back every four seconds, drifting up and down more
     // slowly, so the craft meets enemies and pickups everywhere.
-    keys |= (frame / 120) % 2 == 0 ? kRight : kLeft;
-    if ((frame / 90) % 4 == 1) keys |= kUp;
-    if ((frame / 90) % 4 == 3) keys |= kDown;
-    if (frame % 300 < 60) keys |= kShift;
-    if (state.energy >= 100.0) keys |= kX;
+    keys |= (frame / 120) % 2 == 0 ? kRightBit : kLeftBit;
+    if ((frame / 90) % 4 == 1) keys |= kUpBit;
+    if ((frame / 90) % 4 == 3) keys |= kDownBit;
+    if (frame % 300 < 60) keys |= kShiftBit;
+    if (state.energy >= 100.0) keys |= kXBit;
     return keys;
 }
 
@@ -73,8 +53,8 @@ bool LoadInputScript(const std::string& path, std::vector<ScriptChange>& script,
         unsigned keys = 0;
         while (words >> word) {
             unsigned bit = 0;
-            for (unsigned k = 0; k < sizeof kSimKeys / sizeof kSimKeys[0]; ++k)
-                if (word == kSimKeys[k].name) bit = 1u << k;
+            for (int k = 0; k < kGameKeyCount; ++k)
+                if (word == kGameKeys[k].name) bit = 1u << k;
             if (bit == 0) {
                 error = path + ":" + std::to_string(lineNumber) + ": unknown key " + word;
                 return false;
@@ -98,16 +78,21 @@ unsigned ScriptKeysAt(const std::vector<ScriptChange>& script, long long frame) 
 
 unsigned AutopilotKeys(const GameState& state, int playerType, long long frame) {
     switch (currentScene) {
-        case Title: return Tap(kZ, frame);
-        case TypeSelect: return Tap(state.menuCursor == playerType ? kZ : kDown, frame);
-        case Play: return PlayKeys(state, frame);
-        case Pause: return Tap(kZ, frame);
-        case Result: return kZ;
-        default: return 0;
+        case Title:
+            return Tap(kZBit, frame);
+        case TypeSelect:
+            return Tap(state.menuCursor == playerType ? kZBit : kDownBit, frame);
+        case Play:
+            return PlayKeys(state, frame);
+        case Pause:
+            return Tap(kZBit, frame);
+        case Result:
+            return kZBit;
+        default:
+            return 0;
     }
 }
 
 void ApplyKeys(unsigned keys) {
-    for (unsigned k = 0; k < sizeof kSimKeys / sizeof kSimKeys[0]; ++k)
-        headless::SetKey(kSimKeys[k].code, (keys >> k) & 1u);
+    for (int k = 0; k < kGameKeyCount; ++k) headless::SetKey(kGameKeys[k].code, (keys >> k) & 1u);
 }

@@ -8,7 +8,7 @@ struct GameState;
 
 struct ScriptChange {
     long long frame;
-    unsigned keys;  // bit per key of kSimKeys
+    unsigned keys;  // bit per key of kGameKeys (tools/sim/sim_soak.h)
 };
 
 // Reads a script (format in the --help text); false with a message on error.

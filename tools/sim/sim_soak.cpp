@@ -10,10 +10,6 @@ namespace {
 
 bool Chance(std::uint64_t& rng, int percent) { return int(NextSoakRandom(rng) % 100) < percent; }
 
-// Bits as in kSoakKeyCodes, which matches sim_input.cpp's key table.
-constexpr unsigned kUp = 1, kDown = 2, kLeft = 4, kRight = 8, kZ = 16, kX = 32, kShift = 64,
-                   kEsc = 128;
-
 struct Pool {
     const char* name;
     int capacity;
@@ -45,14 +41,14 @@ unsigned SoakKeys(const GameState& state, SoakRun& run) {
     if (runLeft-- <= 0) {
         runLeft = int(NextSoakRandom(rng) % 40);
         held = 0;
-        if (Chance(rng, 60)) held |= kZ;
-        if (Chance(rng, 10)) held |= kX;
-        if (Chance(rng, 25)) held |= kUp;
-        if (Chance(rng, 25)) held |= kDown;
-        if (Chance(rng, 25)) held |= kLeft;
-        if (Chance(rng, 25)) held |= kRight;
-        if (Chance(rng, 20)) held |= kShift;
-        if (Chance(rng, 3)) held |= kEsc;
+        if (Chance(rng, 60)) held |= kZBit;
+        if (Chance(rng, 10)) held |= kXBit;
+        if (Chance(rng, 25)) held |= kUpBit;
+        if (Chance(rng, 25)) held |= kDownBit;
+        if (Chance(rng, 25)) held |= kLeftBit;
+        if (Chance(rng, 25)) held |= kRightBit;
+        if (Chance(rng, 20)) held |= kShiftBit;
+        if (Chance(rng, 3)) held |= kEscBit;
     }
     unsigned keys = held;
     // Menus act on presses: let go now and then so a held key acts again.
@@ -60,8 +56,8 @@ unsigned SoakKeys(const GameState& state, SoakRun& run) {
     if (currentScene == Title) {
         // The cursor moves before Z acts, so Z never rides with Up or Down here, and
         // never stands on QUIT.
-        if (keys & kZ) keys &= ~(kUp | kDown);
-        if (state.menuCursor == 2) keys &= ~kZ;
+        if (keys & kZBit) keys &= ~(kUpBit | kDownBit);
+        if (state.menuCursor == 2) keys &= ~kZBit;
     }
     return keys;
 }

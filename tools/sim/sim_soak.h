@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "app/scene.h"
@@ -37,12 +38,35 @@ struct SoakRun {
     int typesPlayed = 0;  // bit per craft type
 };
 
+// The eight keys the game reads. Every key mask of the simulator, the soak and the
+// chaos run holds kGameKeys[i] in bit i; the names are the words of the
+// simulator's input scripts.
+struct GameKey {
+    const char* name;
+    int code;
+};
+inline constexpr GameKey kGameKeys[] = {
+    {"UP", KEY_INPUT_UP},        {"DOWN", KEY_INPUT_DOWN},  {"LEFT", KEY_INPUT_LEFT},
+    {"RIGHT", KEY_INPUT_RIGHT},  {"Z", KEY_INPUT_Z},        {"X", KEY_INPUT_X},
+    {"SHIFT", KEY_INPUT_LSHIFT}, {"ESC", KEY_INPUT_ESCAPE},
+};
+inline constexpr int kGameKeyCount = int(std::size(kGameKeys));
+
+constexpr unsigned GameKeyBit(int code) {
+    for (int k = 0; k < kGameKeyCount; ++k)
+        if (kGameKeys[k].code == code) return 1u << k;
+    return 0;
+}
+inline constexpr unsigned kUpBit = GameKeyBit(KEY_INPUT_UP), kDownBit = GameKeyBit(KEY_INPUT_DOWN),
+                          kLeftBit = GameKeyBit(KEY_INPUT_LEFT),
+                          kRightBit = GameKeyBit(KEY_INPUT_RIGHT), kZBit = GameKeyBit(KEY_INPUT_Z),
+                          kXBit = GameKeyBit(KEY_INPUT_X), kShiftBit = GameKeyBit(KEY_INPUT_LSHIFT),
+                          kEscBit = GameKeyBit(KEY_INPUT_ESCAPE);
+
 // Keys for the next pass: runs of random keys that wander through menus, play,
 // pause, game over and the result screen, but never choose QUIT on the title, which
-// would end the run. Bit i of the mask stands for kSoakKeyCodes[i].
+// would end the run.
 unsigned SoakKeys(const GameState& state, SoakRun& run);
-constexpr int kSoakKeyCodes[] = {KEY_INPUT_UP, KEY_INPUT_DOWN, KEY_INPUT_LEFT,   KEY_INPUT_RIGHT,
-                                 KEY_INPUT_Z,  KEY_INPUT_X,    KEY_INPUT_LSHIFT, KEY_INPUT_ESCAPE};
 
 // Checks the invariants after a pass that started in sceneBefore; false with a
 // message on the first one broken.

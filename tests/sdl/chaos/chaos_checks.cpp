@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 
 #include "platform/kit.h"
 #include "platform/sdl/sdl_backend.h"
@@ -47,11 +46,12 @@ struct ScenePicture {
     Region regions[3];
 };
 constexpr Region kNone{0, 0, 0, 0};
+constexpr Region kTopLeft{4, 4, 56, 56}, kTopRight{580, 4, 56, 56}, kBottomLeft{4, 420, 56, 56};
 constexpr ScenePicture kScenePictures[] = {
-    {Title, "img/titlegraphic.bmp", 0, {{4, 4, 56, 56}, {580, 4, 56, 56}, {4, 420, 56, 56}}},
-    {TypeSelect, "img/choosegraphic.bmp", 0, {{4, 4, 56, 56}, {580, 4, 56, 56}, {4, 420, 56, 56}}},
-    {Pause, "img/pausegraphic.bmp", 0, {{4, 4, 56, 56}, {580, 4, 56, 56}, {4, 420, 56, 56}}},
-    {Result, "img/scoreboard.bmp", 0, {{4, 4, 56, 56}, {580, 4, 56, 56}, {4, 420, 56, 56}}},
+    {Title, "img/titlegraphic.bmp", 0, {kTopLeft, kTopRight, kBottomLeft}},
+    {TypeSelect, "img/choosegraphic.bmp", 0, {kTopLeft, kTopRight, kBottomLeft}},
+    {Pause, "img/pausegraphic.bmp", 0, {kTopLeft, kTopRight, kBottomLeft}},
+    {Result, "img/scoreboard.bmp", 0, {kTopLeft, kTopRight, kBottomLeft}},
     {Play, "img/subflame.bmp", 360, {{596, 210, 40, 240}, kNone, kNone}},
 };
 
@@ -164,16 +164,15 @@ bool LoadReadBack(ReadBack& readBack, std::string& error) {
 }
 
 bool CheckKeys(unsigned stormHeld, unsigned mayBeHeld, bool strict, std::string& error) {
-    static const char* const names[] = {"Up", "Down", "Left", "Right", "Z", "X", "Shift", "Escape"};
-    for (int k = 0; k < int(std::size(kSoakKeyCodes)); ++k) {
-        const bool reads = CheckHitKey(kSoakKeyCodes[k]) == 1;
+    for (int k = 0; k < kGameKeyCount; ++k) {
+        const bool reads = CheckHitKey(kGameKeys[k].code) == 1;
         const bool held = (stormHeld >> k) & 1u;
         if (reads && !held && !((mayBeHeld >> k) & 1u)) {
-            error = std::string(names[k]) + " reads held after its release";
+            error = std::string(kGameKeys[k].name) + " reads held after its release";
             return false;
         }
         if (strict && !reads && held) {
-            error = std::string(names[k]) + " is held but reads released";
+            error = std::string(kGameKeys[k].name) + " is held but reads released";
             return false;
         }
     }

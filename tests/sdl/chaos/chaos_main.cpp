@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/frame_timer.h"
@@ -44,7 +45,6 @@ constexpr long long kInUseBound = 1 << 20;
 constexpr long long kInUsePerPad = 4 << 10;
 constexpr long long kResidentBound = 16 << 20;
 
-constexpr unsigned kEscapeBit = 1u << 7;
 constexpr long long kDrawEvery = 50;
 
 struct Options {
@@ -74,7 +74,8 @@ struct Run {
     FrameTimer* timer = nullptr;
     SDL_Window* window = nullptr;
     Storm storm;
-    SoakRun* soak = nullptr;
+    // Half a megabyte of stale-slot hashes: too much for the stack Run lives on.
+    std::unique_ptr<SoakRun> soak;
     ReadBack readBack;
     bool readBackPending = true;
     bool drawing = true;
@@ -102,7 +103,7 @@ bool CheckPass(Run& run, SceneId sceneBefore) {
     // A focus lost in play may open the pause menu the way Escape does.
     // A real desktop also moves the focus by itself (to the storm's second window
     // as it opens, for one).
-    const unsigned mayBeHeld = storm.focusLostNow || storm.realDesktop ? kEscapeBit : 0u;
+    const unsigned mayBeHeld = storm.focusLostNow || storm.realDesktop ? kEscBit : 0u;
     if (storm.focusLostNow && sceneBefore == Play && currentScene == Pause) ++run.focusPauses;
     if (!CheckKeys(StormHeldKeys(storm), mayBeHeld, !storm.realDesktop, run.error)) {
         char where[160];
@@ -143,16 +144,10 @@ bool CheckPass(Run& run, SceneId sceneBefore) {
 
 bool RunPass(Run& run, unsigned soakKeys, bool storm) {
     ++run.pass;
-    if (storm) {
-        StormBeforePass(run.storm, soakKeys);
-    } else {
-        run.storm.sizeChanged = false;
-        run.storm.focusLostNow = false;
-    }
+    if (storm) StormBeforePass(run.storm, soakKeys);
     // The software renderer spends most of a pass drawing the sprites, so only
     // passes that follow a change of the window's size, and every fiftieth, draw them.
-    const Storm& weather = run.storm;
-    if (weather.sizeChanged) run.readBackPending = true;
+    if (run.storm.sizeChanged) run.readBackPending = true;
     run.drawing = run.readBackPending || run.pass % kDrawEvery == 0;
     sdlkit::SkipDrawing(!run.drawing);
     if (run.drawing) ++run.drawnPasses;
@@ -161,7 +156,9 @@ bool RunPass(Run& run, unsigned soakKeys, bool storm) {
         run.error = "the game ended by itself";
         return false;
     }
-    return CheckPass(run, sceneBefore);
+    const bool passed = CheckPass(run, sceneBefore);
+    EndStormPass(run.storm);
+    return passed;
 }
 
 // Brings the desktop to the same state every time, so figures from different
@@ -317,7 +314,7 @@ int main(int argc, char** argv) {
     run.timer = CreateFrameTimer();
     run.state = CreateGameState();
     run.window = SDL_RenderGetWindow(sdlkit::Renderer());
-    run.soak = new SoakRun();
+    run.soak = std::make_unique<SoakRun>();
     run.soak->rng = options.seed ^ 0x5EED5EED5EED5EEDull;
     StartStorm(run.storm, options.seed, run.window, realDesktop);
     SDL_RendererInfo renderer{};
@@ -336,7 +333,6 @@ int main(int argc, char** argv) {
     }
 
     EndStorm(run.storm);
-    delete run.soak;
     delete run.state;
     delete run.timer;
     DxLib_End();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "tests/sdl/sdl_events.h"
 #include "tests/sdl/virtual_pad.h"
 #include "tools/sim/sim_soak.h"
 
@@ -31,7 +32,7 @@ int Below(Storm& storm, int n) {
     return n <= 0 ? 0 : int(NextSoakRandom(storm.rng) % std::uint64_t(n));
 }
 
-// Where a player's fingers go for each soak key bit (the order of kSoakKeyCodes).
+// Where a player's fingers go for each game key (the order of kGameKeys).
 constexpr SDL_Scancode kKeyScancodes[] = {
     SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT,   SDL_SCANCODE_RIGHT,
     SDL_SCANCODE_Z,  SDL_SCANCODE_X,    SDL_SCANCODE_LSHIFT, SDL_SCANCODE_ESCAPE,
@@ -46,41 +47,25 @@ constexpr SDL_GameControllerButton kKeyButtons[] = {
     SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
     SDL_CONTROLLER_BUTTON_START,
 };
-constexpr unsigned kUp = 1, kDown = 2, kLeft = 4, kRight = 8, kShift = 64;
-constexpr int kKeyBits = 8;
+static_assert(std::size(kKeyScancodes) == kGameKeyCount && std::size(kKeyButtons) == kGameKeyCount);
+// With the stick in use, these keys come from it and the trigger, not buttons.
+constexpr unsigned kOnStickAndTrigger = kUpBit | kDownBit | kLeftBit | kRightBit | kShiftBit;
 
 // Keys the game does not read; Return without Alt must not switch the screen.
 constexpr SDL_Scancode kOtherScancodes[] = {
     SDL_SCANCODE_A,  SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN, SDL_SCANCODE_TAB,
     SDL_SCANCODE_F1, SDL_SCANCODE_RCTRL, SDL_SCANCODE_F10,    SDL_SCANCODE_KP_8};
 
-void PushWindowEvent(const Storm& storm, SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.windowID = SDL_GetWindowID(storm.window);
-    event.window.event = Uint8(id);
-    event.window.data1 = data1;
-    event.window.data2 = data2;
-    SDL_PushEvent(&event);
-}
-
 // SDL has no public call that presses a key: every video driver reports one by
 // setting SDL's key array and queueing the event, and so does the storm.
 void SetKey(const Storm& storm, SDL_Scancode code, bool down, Uint16 mod = KMOD_NONE) {
     Uint8* keys = const_cast<Uint8*>(SDL_GetKeyboardState(nullptr));
     keys[code] = down ? 1 : 0;
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.windowID = SDL_GetWindowID(storm.window);
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = code;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
+    PushKey(storm.window, code, down, mod);
 }
 
 void HoldOnKeyboard(Storm& storm, unsigned bits) {
-    for (int k = 0; k < kKeyBits; ++k) {
+    for (int k = 0; k < kGameKeyCount; ++k) {
         const bool want = (bits >> k) & 1u, held = (storm.keyboardHeld >> k) & 1u;
         if (want != held) SetKey(storm, kKeyScancodes[k], want);
     }
@@ -90,21 +75,21 @@ void HoldOnKeyboard(Storm& storm, unsigned bits) {
 void HoldOnPad(StormPad& pad, unsigned bits) {
     if (pad.joystick == nullptr) return;
     // The stick stands for a direction only when it can: not left and right at once.
-    const bool stick = pad.stickForDirections && (bits & (kLeft | kRight)) != (kLeft | kRight) &&
-                       (bits & (kUp | kDown)) != (kUp | kDown);
-    for (int k = 0; k < kKeyBits; ++k) {
+    const bool stick = pad.stickForDirections &&
+                       (bits & (kLeftBit | kRightBit)) != (kLeftBit | kRightBit) &&
+                       (bits & (kUpBit | kDownBit)) != (kUpBit | kDownBit);
+    for (int k = 0; k < kGameKeyCount; ++k) {
         bool down = (bits >> k) & 1u;
-        if (stick && k < 4) down = false;
-        if (stick && (1u << k) == kShift) down = false;
+        if (stick && ((1u << k) & kOnStickAndTrigger)) down = false;
         SDL_JoystickSetVirtualButton(pad.joystick, kKeyButtons[k],
                                      down ? SDL_PRESSED : SDL_RELEASED);
     }
-    const Sint16 x = !stick ? 0 : (bits & kRight) ? 32767 : (bits & kLeft) ? -32768 : 0;
-    const Sint16 y = !stick ? 0 : (bits & kDown) ? 32767 : (bits & kUp) ? -32768 : 0;
+    const Sint16 x = !stick ? 0 : (bits & kRightBit) ? 32767 : (bits & kLeftBit) ? -32768 : 0;
+    const Sint16 y = !stick ? 0 : (bits & kDownBit) ? 32767 : (bits & kUpBit) ? -32768 : 0;
     SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_LEFTX, x);
     SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_LEFTY, y);
     // With the stick in use, Shift comes from a trigger pulled all the way.
-    const bool trigger = stick && (bits & kShift) != 0;
+    const bool trigger = stick && (bits & kShiftBit) != 0;
     SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_TRIGGERLEFT,
                                trigger ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
     SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
@@ -189,7 +174,7 @@ void LoseFocus(Storm& storm) {
     } else {
         // What SDL does itself when a driver reports the focus gone.
         SDL_ResetKeyboard();
-        PushWindowEvent(storm, SDL_WINDOWEVENT_FOCUS_LOST);
+        PushWindowEvent(storm.window, SDL_WINDOWEVENT_FOCUS_LOST);
     }
 }
 
@@ -199,7 +184,7 @@ void GainFocus(Storm& storm) {
         SDL_RaiseWindow(storm.window);
         SDL_SetWindowInputFocus(storm.window);
     } else {
-        PushWindowEvent(storm, SDL_WINDOWEVENT_FOCUS_GAINED);
+        PushWindowEvent(storm.window, SDL_WINDOWEVENT_FOCUS_GAINED);
     }
 }
 
@@ -254,21 +239,21 @@ void RunEvent(Storm& storm, StormKind kind) {
             if (!storm.realDesktop) {
                 const SDL_Rect screen = DisplayBounds(storm);
                 SDL_SetWindowSize(storm.window, screen.w, screen.h);
-                PushWindowEvent(storm, SDL_WINDOWEVENT_MAXIMIZED);
+                PushWindowEvent(storm.window, SDL_WINDOWEVENT_MAXIMIZED);
             }
             storm.sizeChanged = true;
             break;
         }
         case kMinimise:
             SDL_MinimizeWindow(storm.window);
-            if (!storm.realDesktop) PushWindowEvent(storm, SDL_WINDOWEVENT_MINIMIZED);
+            if (!storm.realDesktop) PushWindowEvent(storm.window, SDL_WINDOWEVENT_MINIMIZED);
             if (storm.focused) LoseFocus(storm);
             // The game may take a minimised window for a lost focus either way.
             storm.focusLostNow = true;
             break;
         case kRestore:
             SDL_RestoreWindow(storm.window);
-            if (!storm.realDesktop) PushWindowEvent(storm, SDL_WINDOWEVENT_RESTORED);
+            if (!storm.realDesktop) PushWindowEvent(storm.window, SDL_WINDOWEVENT_RESTORED);
             storm.sizeChanged = true;
             break;
         case kFullscreenF11:
@@ -291,7 +276,7 @@ void RunEvent(Storm& storm, StormKind kind) {
         case kFocusGained:
             if (storm.focused) return;
             SDL_RestoreWindow(storm.window);
-            if (!storm.realDesktop) PushWindowEvent(storm, SDL_WINDOWEVENT_RESTORED);
+            if (!storm.realDesktop) PushWindowEvent(storm.window, SDL_WINDOWEVENT_RESTORED);
             GainFocus(storm);
             storm.sizeChanged = true;
             break;
@@ -344,9 +329,6 @@ void EndStorm(Storm& storm) {
 }
 
 void StormBeforePass(Storm& storm, unsigned soakKeys) {
-    storm.sizeChanged = false;
-    storm.focusLostNow = false;
-    for (StormPad& pad : storm.pads) pad.arrivedThisPass = false;
     if (--storm.passesToNextEvent <= 0) {
         storm.passesToNextEvent = 1 + Below(storm, 8);
         RunEvent(storm, PickEvent(storm));
@@ -362,11 +344,17 @@ void StormBeforePass(Storm& storm, unsigned soakKeys) {
     if (first.joystick != nullptr) HoldOnPad(first, onPad ? soakKeys : 0u);
 }
 
+void EndStormPass(Storm& storm) {
+    storm.sizeChanged = false;
+    storm.focusLostNow = false;
+    for (StormPad& pad : storm.pads) pad.arrivedThisPass = false;
+}
+
 void SettleDesktop(Storm& storm) {
     if (storm.fullscreen) ToggleByF11(storm);
     RestoreMinimum(storm);
     SDL_RestoreWindow(storm.window);
-    if (!storm.realDesktop) PushWindowEvent(storm, SDL_WINDOWEVENT_RESTORED);
+    if (!storm.realDesktop) PushWindowEvent(storm.window, SDL_WINDOWEVENT_RESTORED);
     SDL_SetWindowSize(storm.window, 640, 480);
     if (!storm.focused) GainFocus(storm);
     for (StormPad& pad : storm.pads)
@@ -375,7 +363,7 @@ void SettleDesktop(Storm& storm) {
     storm.sizeChanged = true;
 }
 
-void PressCloseButton(const Storm& storm) { PushWindowEvent(storm, SDL_WINDOWEVENT_CLOSE); }
+void PressCloseButton(const Storm& storm) { PushWindowEvent(storm.window, SDL_WINDOWEVENT_CLOSE); }
 
 unsigned StormHeldKeys(const Storm& storm) {
     unsigned held = storm.keyboardHeld;

@@ -59,7 +59,8 @@ struct Storm {
     bool focused = true;
     bool fullscreen = false;  // as the storm's F11 and Alt+Enter presses left it
 
-    // Set by StormBeforePass for the checks after it.
+    // Set by StormBeforePass or SettleDesktop for the checks after the next pass,
+    // cleared by EndStormPass.
     bool sizeChanged = false;
     bool focusLostNow = false;  // the focus went, or the window was minimised
     long long counts[kStormKinds] = {};
@@ -75,6 +76,10 @@ void EndStorm(Storm& storm);
 // Before a pass: every few passes one or two random desktop events, then the soak's
 // keys for this pass held on the keyboard or a pad.
 void StormBeforePass(Storm& storm, unsigned soakKeys);
+
+// After a pass's checks, with or without a storm before it: forgets what the
+// events before it did, so the next pass sees only its own.
+void EndStormPass(Storm& storm);
 
 // Back to a window of 640x480, in front and focused, no pad, no key: the state the
 // memory checkpoints compare.
