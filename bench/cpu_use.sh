@@ -10,23 +10,21 @@
 # FPS meter of each run is saved as a picture (the game prints it nowhere else),
 # four times enlarged, to be read by eye.
 #
-# Usage: bench/cpu_use.sh <img folder> <label>=<quivaline binary>...
+# Usage: bench/cpu_use.sh <build folder with img/> <label>=<quivaline binary>...
 # Environment: QUIVALINE_CPU_SECONDS (default 10), QUIVALINE_CPU_ROUNDS (default 1),
 # QUIVALINE_CPU_RENDERERS (default "opengl software"), QUIVALINE_CPU_OUT (default
 # /tmp/quivaline-cpu-use: where the meter pictures go).
 set -euo pipefail
 source "$(dirname "$0")/../tests/e2e/xsession.bash"
 
-(($# >= 2)) || fail "usage: $0 <img folder> <label>=<quivaline binary>..."
-art=$(realpath "$1")
+(($# >= 2)) || fail "usage: $0 <build folder with img/> <label>=<quivaline binary>..."
+use_generated_art "$1" choosegraphic.bmp
 shift
 seconds=${QUIVALINE_CPU_SECONDS:-10}
 rounds=${QUIVALINE_CPU_ROUNDS:-1}
 renderers=${QUIVALINE_CPU_RENDERERS:-opengl software}
 out=${QUIVALINE_CPU_OUT:-/tmp/quivaline-cpu-use}
 mkdir -p "$out"
-mkdir -p "$E2E_WORK/run"
-cp -r "$art" "$E2E_WORK/run/img"
 ticks=$(getconf CLK_TCK)
 
 # utime + stime, in clock ticks, of /proc/<pid>/stat or /proc/<pid>/task/<tid>/stat.

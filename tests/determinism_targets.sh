@@ -48,9 +48,12 @@ for type in A C; do
     # This node runs the toolchain's output only without its own fetch.
     node --no-experimental-fetch "$work/wasm/tools/sim/quivaline-sim.js" "${args[@]}" \
         >"$work/wasm-$type.txt"
+    if [ "$(wc -l <"$work/native-$type.txt")" -lt $((frames / 50)) ]; then
+        echo "type $type: native wrote fewer than $((frames / 50)) digests"
+        status=1
+    fi
     for target in windows wasm; do
-        if [ "$(wc -l <"$work/native-$type.txt")" -lt $((frames / 50)) ] ||
-            ! cmp -s "$work/native-$type.txt" "$work/$target-$type.txt"; then
+        if ! cmp -s "$work/native-$type.txt" "$work/$target-$type.txt"; then
             echo "type $type: digests of $target differ from native:"
             diff "$work/native-$type.txt" "$work/$target-$type.txt" | head -n 5
             status=1
