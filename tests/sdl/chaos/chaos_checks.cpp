@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -43,16 +44,17 @@ struct ScenePicture {
     SceneId scene;
     const char* file;
     int left;  // where the picture's left edge lies in the frame
-    Region regions[3];
+    std::array<Region, 3> regions;
 };
 constexpr Region kNone{0, 0, 0, 0};
-constexpr Region kTopLeft{4, 4, 56, 56}, kTopRight{580, 4, 56, 56}, kBottomLeft{4, 420, 56, 56};
+constexpr std::array<Region, 3> kMenuCorners = {Region{4, 4, 56, 56}, Region{580, 4, 56, 56},
+                                                Region{4, 420, 56, 56}};
 constexpr ScenePicture kScenePictures[] = {
-    {Title, "img/titlegraphic.bmp", 0, {kTopLeft, kTopRight, kBottomLeft}},
-    {TypeSelect, "img/choosegraphic.bmp", 0, {kTopLeft, kTopRight, kBottomLeft}},
-    {Pause, "img/pausegraphic.bmp", 0, {kTopLeft, kTopRight, kBottomLeft}},
-    {Result, "img/scoreboard.bmp", 0, {kTopLeft, kTopRight, kBottomLeft}},
-    {Play, "img/subflame.bmp", 360, {{596, 210, 40, 240}, kNone, kNone}},
+    {Title, "img/titlegraphic.bmp", 0, kMenuCorners},
+    {TypeSelect, "img/choosegraphic.bmp", 0, kMenuCorners},
+    {Pause, "img/pausegraphic.bmp", 0, kMenuCorners},
+    {Result, "img/scoreboard.bmp", 0, kMenuCorners},
+    {Play, "img/subflame.bmp", 360, {Region{596, 210, 40, 240}, kNone, kNone}},
 };
 
 Uint32 PixelAt(const SDL_Surface* surface, int x, int y) {
