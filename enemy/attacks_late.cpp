@@ -154,8 +154,8 @@ void Escort(GameState& s, int i) {
         const double outer = SpinAngle(t, e.outerSpin);
         const double inner = SpinAngle(t, e.innerSpin);
         for (int o = 0; o < 360; o += 30) {
-            const double c = Cos(DegToRad(o));
-            const double sn = Sin(DegToRad(o));
+            double sn, c;
+            SinCos(DegToRad(o), sn, c);
             SpawnEnemyBullet(s, x + 40 * c, y + 40 * sn, 3, outer, bullet::kSquare);
             SpawnEnemyBullet(s, x + 20 * c, y + 20 * sn, 3, inner, bullet::kSquare);
         }

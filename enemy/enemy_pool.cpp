@@ -24,8 +24,10 @@ void MoveEnemy(GameState& state, int i) {
     const bool firstPhase = state.enemyAge[i] < state.enemyTurnFrame[i];
     const double speed = firstPhase ? state.enemySpeed1[i] : state.enemySpeed2[i];
     const double angle = firstPhase ? state.enemyAngle1[i] : state.enemyAngle2[i];
-    state.enemyX[i] += Cos(angle) * speed;
-    state.enemyY[i] += Sin(angle) * speed;
+    double sinA, cosA;
+    SinCos(angle, sinA, cosA);
+    state.enemyX[i] += cosA * speed;
+    state.enemyY[i] += sinA * speed;
 }
 
 void DrawEnemy(const GameState& state, int i, const EnemyLook& look) {

@@ -154,8 +154,10 @@ void DrawBomb(const GameState& state, double x, double y) {
 // but is neither drawn nor tested.
 void StepShot(GameState& state, int i, const LiveEnemies& live) {
     const int kind = state.shotKind[i];
-    state.shotX[i] += Cos(state.shotAngle[i]) * state.shotSpeed[i];
-    state.shotY[i] += Sin(state.shotAngle[i]) * state.shotSpeed[i];
+    double sinA, cosA;
+    SinCos(state.shotAngle[i], sinA, cosA);
+    state.shotX[i] += cosA * state.shotSpeed[i];
+    state.shotY[i] += sinA * state.shotSpeed[i];
     const double x = state.shotX[i];
     const double y = state.shotY[i];
     if (kind == kBombShot) {

@@ -107,10 +107,10 @@ void FireStream(GameState& state) {
     const int aim = state.dollActive;
     const double speed = kShotKinds[4].speed;
     for (const StreamShot& shot : kStreamShots) {
-        const double bearing = DegToRad(aim + shot.bearing);
-        SpawnShot(state, 4, state.playerX + shot.distance * Cos(bearing),
-                  state.playerY + shot.distance * Sin(bearing), speed,
-                  DegToRad(aim + shot.heading));
+        double sinA, cosA;
+        SinCos(DegToRad(aim + shot.bearing), sinA, cosA);
+        SpawnShot(state, 4, state.playerX + shot.distance * cosA,
+                  state.playerY + shot.distance * sinA, speed, DegToRad(aim + shot.heading));
     }
 }
 

@@ -28,8 +28,7 @@ void RefreshDirection(GameState& s, int i) {
     const double angle = s.bulletAngle[i];
     if (BitCast<std::uint64_t>(angle) == BitCast<std::uint64_t>(s.bulletBook.dirAngle[i])) return;
     s.bulletBook.dirAngle[i] = angle;
-    s.bulletBook.dirCos[i] = Cos(angle);
-    s.bulletBook.dirSin[i] = Sin(angle);
+    SinCos(angle, s.bulletBook.dirSin[i], s.bulletBook.dirCos[i]);
 }
 
 // Two bullets' worth of one field. The sweep does the same arithmetic as the move

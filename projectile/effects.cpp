@@ -45,8 +45,10 @@ void UpdateEffects(GameState& state) {
         state.effectKind, kEffectCap,
         [&](int i) {
             state.effectLife[i] -= 1;
-            state.effectX[i] += Cos(state.effectAngle[i]) * state.effectSpeed[i];
-            state.effectY[i] += Sin(state.effectAngle[i]) * state.effectSpeed[i];
+            double sinA, cosA;
+            SinCos(state.effectAngle[i], sinA, cosA);
+            state.effectX[i] += cosA * state.effectSpeed[i];
+            state.effectY[i] += sinA * state.effectSpeed[i];
             DrawRotaGraphF(float(state.effectX[i]), float(state.effectY[i]), 1.0, spin,
                            state.images[img::effect01], TRUE);
             // A spark is drawn once more at life 0 and freed once its life runs below it.

@@ -91,7 +91,9 @@ void SpawnPickupRing(GameState& state, double x, double y, int radius, int count
     double angle = 0.0;
     for (int k = 0; k < count; ++k) {
         angle += step;
-        SpawnPickup(state, x + Cos(angle) * radius, y + Sin(angle) * radius, pickup::kPoint);
+        double sinA, cosA;
+        SinCos(angle, sinA, cosA);
+        SpawnPickup(state, x + cosA * radius, y + sinA * radius, pickup::kPoint);
     }
 }
 
@@ -100,8 +102,10 @@ void UpdatePickups(GameState& state) {
     RunPoolPass(
         state.pickupKind, kPickupCap,
         [&](int i) {
-            state.pickupX[i] += Cos(state.pickupAngle[i]) * state.pickupSpeed[i];
-            state.pickupY[i] += Sin(state.pickupAngle[i]) * state.pickupSpeed[i];
+            double sinA, cosA;
+            SinCos(state.pickupAngle[i], sinA, cosA);
+            state.pickupX[i] += cosA * state.pickupSpeed[i];
+            state.pickupY[i] += sinA * state.pickupSpeed[i];
             DrawPickup(state, i);
             // A lost craft attracts nothing; its pickups fall on past it.
             if (state.hp > 0) PullTowardsCraft(state, i, pullRadius);

@@ -41,8 +41,10 @@ constexpr double kEntrySpeed = 1.0;
 constexpr int kHpBetweenBosses = 100000;
 
 void MoveAndDrawBoss(GameState& state) {
-    state.bossX += Cos(state.bossAngle) * state.bossSpeed;
-    state.bossY += Sin(state.bossAngle) * state.bossSpeed;
+    double sinA, cosA;
+    SinCos(state.bossAngle, sinA, cosA);
+    state.bossX += cosA * state.bossSpeed;
+    state.bossY += sinA * state.bossSpeed;
     for (const BossLayer& layer : kBossLayers)
         DrawRotaGraphF(float(state.bossX), float(state.bossY), layer.scale,
                        SpinAngle(state.bossTimer, layer.spinDegPerFrame), state.images[layer.image],

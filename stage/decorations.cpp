@@ -82,8 +82,10 @@ void SpawnDecoration(GameState& state, const DecoSpawn& spawn) {
 }
 
 void StepDecoration(GameState& state, int i) {
-    state.decoX[i] += Cos(state.decoAngle[i]) * state.decoSpeed[i];
-    state.decoY[i] += Sin(state.decoAngle[i]) * state.decoSpeed[i];
+    double sinA, cosA;
+    SinCos(state.decoAngle[i], sinA, cosA);
+    state.decoX[i] += cosA * state.decoSpeed[i];
+    state.decoY[i] += sinA * state.decoSpeed[i];
     const int kind = state.decoKind[i];
     if (kind > 0 && kind < kDecoKindCount) {
         const DecoKindInfo& info = kDecoKinds[kind];

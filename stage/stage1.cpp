@@ -160,11 +160,12 @@ void ChangeToPhaseB(GameState& state) {
 // turning each way. They follow the stage clock f, not T.
 void FireTangents(GameState& state, int f) {
     for (int o = 0; o < 360; o += 90) {
-        const double p = DegToRad(f + o + 22);
-        SpawnEnemyBullet(state, state.bossX + 50.0 * Cos(p), state.bossY + 50.0 * Sin(p), 6.0,
+        double sinA, cosA;
+        SinCos(DegToRad(f + o + 22), sinA, cosA);
+        SpawnEnemyBullet(state, state.bossX + 50.0 * cosA, state.bossY + 50.0 * sinA, 6.0,
                          DegToRad(f + o - 68), bullet::kNeedle);
-        const double q = DegToRad(o - f + 22);
-        SpawnEnemyBullet(state, state.bossX + 50.0 * Cos(q), state.bossY + 50.0 * Sin(q), 6.0,
+        SinCos(DegToRad(o - f + 22), sinA, cosA);
+        SpawnEnemyBullet(state, state.bossX + 50.0 * cosA, state.bossY + 50.0 * sinA, 6.0,
                          DegToRad(o - f + 112), bullet::kNeedle);
     }
 }

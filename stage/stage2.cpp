@@ -129,9 +129,9 @@ void ShiftedFans(GameState& s) {
 void OrbitShots(GameState& s, int t) {
     const double aim = BossAim(s);
     for (int c : {7 * t, 7 * t + 180}) {
-        const double around = DegToRad(c);
-        SpawnEnemyBullet(s, s.bossX + 40 * Cos(around), s.bossY + 40 * Sin(around), 8, aim,
-                         bullet::kSquare);
+        double sinA, cosA;
+        SinCos(DegToRad(c), sinA, cosA);
+        SpawnEnemyBullet(s, s.bossX + 40 * cosA, s.bossY + 40 * sinA, 8, aim, bullet::kSquare);
     }
     for (double side : {35.0, -35.0})
         for (int i = 0; i < 4; ++i)
@@ -175,8 +175,9 @@ void PhaseA(GameState& s) {
 void CrossingRing(GameState& s) {
     const int r = GetRand(3);
     for (int a = r; a < 360; a += 4) {
-        const double at = DegToRad(a);
-        SpawnEnemyBullet(s, s.bossX + 20 * Cos(at), s.bossY + 20 * Sin(at), 7.5, DegToRad(a + 180),
+        double sinA, cosA;
+        SinCos(DegToRad(a), sinA, cosA);
+        SpawnEnemyBullet(s, s.bossX + 20 * cosA, s.bossY + 20 * sinA, 7.5, DegToRad(a + 180),
                          bullet::kSquare, 0.0, -0.125, 1);
     }
 }

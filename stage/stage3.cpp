@@ -205,8 +205,8 @@ void TripleRing(GameState& s, int t) {
     const double middle = SpinAngle(t, -13);
     const double inner = SpinAngle(t, 17);
     for (int o = 0; o < 360; o += 30) {
-        const double c = Cos(DegToRad(o));
-        const double sn = Sin(DegToRad(o));
+        double sn, c;
+        SinCos(DegToRad(o), sn, c);
         SpawnEnemyBullet(s, s.bossX + 60 * c, s.bossY + 60 * sn, 4, outer, bullet::kSquare);
         SpawnEnemyBullet(s, s.bossX + 40 * c, s.bossY + 40 * sn, 4, middle, bullet::kSquare);
         SpawnEnemyBullet(s, s.bossX + 20 * c, s.bossY + 20 * sn, 4, inner, bullet::kSquare);

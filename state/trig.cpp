@@ -244,7 +244,7 @@ constexpr DD kAtanTerms[] = {
     {-0x1.642c8590b2164p-5, -0x1.642c8590b2164p-60},
 };
 
-// sum of terms[k] x^k, the terms from `firstDD` on in plain doubles, the rest in
+// sum of terms[k] x^k, the terms from `firstDouble` on in plain doubles, the rest in
 // double-double.
 template <int N>
 DD Series(const DD (&terms)[N], int firstDouble, DD x) {
@@ -345,11 +345,17 @@ constexpr SinCosAt kSinCosOfSixtyFourths[] = {
 //   cos r = cos a - sin a * d + cos a (cos d - 1) - sin a (sin d - d).
 // The first two terms in double-double, the corrections (below 2^-15 of the result)
 // in doubles, with the first order of d's low part: within about 2^-64 of the result.
-DD SinOrCosQuick(DD r, bool wantCos) {
+// The parts both share, worked out once for |r|:
+struct QuickParts {
+    bool negative;
+    const SinCosAt* at;
+    double dh, dl, sinD, cosD;  // d = dh + dl; sin d - d; cos d - 1
+};
+
+QuickParts QuickPartsOf(DD r) {
     const bool negative = r.hi < 0.0;
     if (negative) r = Neg(r);
     const int k = int(r.hi * 64.0 + 0.5);
-    const SinCosAt& at = kSinCosOfSixtyFourths[k];
     const double dh = r.hi - k / 64.0;  // exact: the two are within a factor 2
     const double dl = r.lo;
     const double d2 = dh * dh;
@@ -359,20 +365,25 @@ DD SinOrCosQuick(DD r, bool wantCos) {
         d2 * (kCosTerms[0].hi +
               d2 * (kCosTerms[1].hi + d2 * (kCosTerms[2].hi + d2 * kCosTerms[3].hi))) -
         dh * dl;
-    DD v;
-    if (wantCos) {
-        const DD p = TwoProd(at.sin.hi, dh);
-        const DD s = TwoSum(at.cos.hi, -p.hi);
-        v = FastTwoSum(s.hi, s.lo + ((at.cos.lo - (p.lo + (at.sin.hi * dl + at.sin.lo * dh))) +
-                                     (at.cos.hi * cosD - at.sin.hi * sinD)));
-    } else {
-        const DD p = TwoProd(at.cos.hi, dh);
-        const DD s = TwoSum(at.sin.hi, p.hi);
-        v = FastTwoSum(s.hi, s.lo + ((at.sin.lo + (p.lo + (at.cos.hi * dl + at.cos.lo * dh))) +
-                                     (at.cos.hi * sinD + at.sin.hi * cosD)));
-        if (negative) v = Neg(v);
-    }
-    return v;
+    return {negative, &kSinCosOfSixtyFourths[k], dh, dl, sinD, cosD};
+}
+
+DD QuickSin(const QuickParts& q) {
+    const SinCosAt& at = *q.at;
+    const DD p = TwoProd(at.cos.hi, q.dh);
+    const DD s = TwoSum(at.sin.hi, p.hi);
+    const DD v =
+        FastTwoSum(s.hi, s.lo + ((at.sin.lo + (p.lo + (at.cos.hi * q.dl + at.cos.lo * q.dh))) +
+                                 (at.cos.hi * q.sinD + at.sin.hi * q.cosD)));
+    return q.negative ? Neg(v) : v;
+}
+
+DD QuickCos(const QuickParts& q) {
+    const SinCosAt& at = *q.at;
+    const DD p = TwoProd(at.sin.hi, q.dh);
+    const DD s = TwoSum(at.cos.hi, -p.hi);
+    return FastTwoSum(s.hi, s.lo + ((at.cos.lo - (p.lo + (at.sin.hi * q.dl + at.sin.lo * q.dh))) +
+                                    (at.cos.hi * q.cosD - at.sin.hi * q.sinD)));
 }
 
 // Whether a value known to within 2^-60 of itself rounds to its high part wherever in
@@ -383,11 +394,21 @@ bool RoundsSafely(DD v) {
     return v.hi + (v.lo + error) == v.hi + (v.lo - error);
 }
 
-// sin r (wantCos false) or cos r, correctly rounded.
+// sin r and cos r, correctly rounded, each settled on its own from the shared parts.
+double SettledSin(DD r, const QuickParts& q) {
+    const DD quick = QuickSin(q);
+    return RoundsSafely(quick) ? quick.hi : SinKernel(r).hi;
+}
+
+double SettledCos(DD r, const QuickParts& q) {
+    const DD quick = QuickCos(q);
+    return RoundsSafely(quick) ? quick.hi : CosKernel(r).hi;
+}
+
+// sin r (wantCos false) or cos r.
 double SinOrCos(DD r, bool wantCos) {
-    const DD quick = SinOrCosQuick(r, wantCos);
-    if (RoundsSafely(quick)) return quick.hi;
-    return wantCos ? CosKernel(r).hi : SinKernel(r).hi;
+    const QuickParts q = QuickPartsOf(r);
+    return wantCos ? SettledCos(r, q) : SettledSin(r, q);
 }
 
 // Below this, sin x rounds to x and cos x to 1.
@@ -468,28 +489,64 @@ double AngleOfRatio(double a, double b, bool steep, bool xNegative) {
 
 bool SignBit(double x) { return (BitCast<std::uint64_t>(x) >> 63) != 0; }
 
+// The quarter turn (mod 4) of |x| and the rest r, for |x| at least kTiny.
+int QuadrantOf(double ax, DD& r) {
+    r = {ax, 0.0};
+    return ax <= kPiOver4Hi ? 0 : Reduce(ax, r);
+}
+
+// sin and cos of x from those of r and the quarter turn.
+double SinFrom(double x, int quadrant, double sinR, double cosR) {
+    const double v = (quadrant & 1) != 0 ? cosR : sinR;
+    const double turned = quadrant >= 2 ? -v : v;
+    return x < 0.0 ? -turned : turned;
+}
+
+double CosFrom(int quadrant, double sinR, double cosR) {
+    const double v = (quadrant & 1) != 0 ? sinR : cosR;
+    return quadrant == 1 || quadrant == 2 ? -v : v;
+}
+
 }  // namespace
 
 double Sin(double x) {
     if (std::isnan(x) || std::isinf(x)) return NaN();
     const double ax = x < 0.0 ? -x : x;
     if (ax < kTiny) return x;
-    DD r = {ax, 0.0};
-    const int quadrant = ax <= kPiOver4Hi ? 0 : Reduce(ax, r);
-    double v = SinOrCos(r, (quadrant & 1) != 0);
-    if (quadrant >= 2) v = -v;
-    return x < 0.0 ? -v : v;
+    DD r;
+    const int quadrant = QuadrantOf(ax, r);
+    const double v = SinOrCos(r, (quadrant & 1) != 0);
+    return SinFrom(x, quadrant, v, v);
 }
 
 double Cos(double x) {
     if (std::isnan(x) || std::isinf(x)) return NaN();
     const double ax = x < 0.0 ? -x : x;
     if (ax < kTiny) return 1.0;
-    DD r = {ax, 0.0};
-    const int quadrant = ax <= kPiOver4Hi ? 0 : Reduce(ax, r);
-    double v = SinOrCos(r, (quadrant & 1) == 0);
-    if (quadrant == 1 || quadrant == 2) v = -v;
-    return v;
+    DD r;
+    const int quadrant = QuadrantOf(ax, r);
+    const double v = SinOrCos(r, (quadrant & 1) == 0);
+    return CosFrom(quadrant, v, v);
+}
+
+void SinCos(double x, double& s, double& c) {
+    if (std::isnan(x) || std::isinf(x)) {
+        s = c = NaN();
+        return;
+    }
+    const double ax = x < 0.0 ? -x : x;
+    if (ax < kTiny) {
+        s = x;
+        c = 1.0;
+        return;
+    }
+    DD r;
+    const int quadrant = QuadrantOf(ax, r);
+    const QuickParts q = QuickPartsOf(r);
+    const double sinR = SettledSin(r, q);
+    const double cosR = SettledCos(r, q);
+    s = SinFrom(x, quadrant, sinR, cosR);
+    c = CosFrom(quadrant, sinR, cosR);
 }
 
 double Atan2(double y, double x) {

@@ -8,5 +8,8 @@
 
 double Sin(double x);
 double Cos(double x);
+// Both of one angle, the same bits as Sin(x) and Cos(x), for the price of about one:
+// the angle is reduced once and the table work shared.
+void SinCos(double x, double& s, double& c);
 // atan2 with the C library's rules for zeros, infinities and NaN.
 double Atan2(double y, double x);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <sstream>
 
 #include "state/bit_cast.h"
 #include "state/game_math.h"
@@ -97,6 +98,47 @@ TEST(TrigTest, WholeDegreesAgreeWithTheCLibrary) {
         const double x = DegToRad(deg);
         EXPECT_TRUE(WithinOneUlp(std::sin(x), Sin(x)));
         EXPECT_TRUE(WithinOneUlp(std::cos(x), Cos(x)));
+    }
+}
+
+// SinCos shares the reduction and the quick table step between the two results but
+// settles each on its own; a slip in what it shares or in the quadrant's sign shows
+// as a bit that differs from Sin or Cos.
+::testing::AssertionResult SinCosMatches(double x) {
+    double s = 0.0, c = 0.0;
+    SinCos(x, s, c);
+    if (SameBits(Sin(x), s) && SameBits(Cos(x), c)) return ::testing::AssertionSuccess();
+    std::ostringstream what;
+    what << std::hexfloat << "SinCos(" << x << ") gives " << s << ", " << c << "; Sin and Cos give "
+         << Sin(x) << ", " << Cos(x);
+    return ::testing::AssertionFailure() << what.str();
+}
+
+TEST(TrigTest, SinCosGivesTheBitsOfSinAndCos) {
+    for (const SinCosCase& c : kSinCosCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(SinCosMatches(c.x));
+        EXPECT_TRUE(SinCosMatches(-c.x));
+    }
+    double s = 0.0, c = 0.0;
+    for (double x : {kNaN, -kNaN, kInf, -kInf}) {
+        SinCos(x, s, c);
+        EXPECT_TRUE(std::isnan(s) && std::isnan(c));
+    }
+    // Every quadrant and every sixty-fourth step several times over, in steps that
+    // are not a fraction of pi, so both the quick way and the slow kernels settle;
+    // then random bit patterns over every exponent, tiny to huge, NaN included.
+    int failures = 0;
+    const auto check = [&failures](double x) {
+        const ::testing::AssertionResult same = SinCosMatches(x);
+        EXPECT_TRUE(same);
+        if (!same) ++failures;
+    };
+    for (int k = -200000; k <= 200000 && failures < 10; ++k) check(k * 0x1.0p-12 + 0x1.3p-20);
+    std::uint64_t bits = 0x9e3779b97f4a7c15u;
+    for (int k = 0; k < 100000 && failures < 10; ++k) {
+        bits = bits * 6364136223846793005u + 1442695040888963407u;
+        check(BitCast<double>(bits));
     }
 }
 
