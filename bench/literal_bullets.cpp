@@ -1,7 +1,6 @@
 #include "bench/literal_bullets.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -14,37 +13,20 @@
 
 namespace {
 
-// The game's own kind table, spread out by kind.
-const BulletInfo& KindOf(int kind) {
-    static const BulletInfo none = {-1, BulletSpin::None, 0, 0};
-    static const auto table = [] {
-        std::array<BulletInfo, bullet::kKindEnd> t{};
-        t.fill(none);
-        for (const BulletKindRow& row : bullet::kKindRows) t[row.kind] = row.info;
-        return t;
-    }();
-    return kind > 0 && kind < bullet::kKindEnd ? table[kind] : none;
-}
-
-// Hands draw(image id, x, y, angle) every picture the pass draws of bullet i.
-template <typename Draw>
-void VisitDraws(const GameState& state, int i, const BulletInfo& info, Draw draw) {
+// Every picture the pass draws of bullet i.
+void LiteralDraw(const GameState& state, int i, const BulletInfo& info) {
     const float x = float(state.bulletX[i]);
     const float y = float(state.bulletY[i]);
     const int f = state.stageFrame;
-    if (info.spin == BulletSpin::None) draw(info.image, x, y, 0.0);
-    if (info.spin == BulletSpin::Clock) draw(info.image, x, y, SpinAngle(f, 3));
+    const int handle = state.images[info.image];
+    if (info.spin == BulletSpin::None) DrawRotaGraphF(x, y, 1.0, 0.0, handle, TRUE);
+    if (info.spin == BulletSpin::Clock) DrawRotaGraphF(x, y, 1.0, SpinAngle(f, 3), handle, TRUE);
     if (info.spin == BulletSpin::Twin) {
-        draw(info.image, x, y, DegToRad((f % 360) * 3 + 45));
-        draw(info.image, x, y, SpinAngle(f, 3));
+        DrawRotaGraphF(x, y, 1.0, DegToRad((f % 360) * 3 + 45), handle, TRUE);
+        DrawRotaGraphF(x, y, 1.0, SpinAngle(f, 3), handle, TRUE);
     }
-    if (info.spin == BulletSpin::Heading) draw(info.image, x, y, state.bulletAngle[i]);
-}
-
-void LiteralDraw(const GameState& state, int i, const BulletInfo& info) {
-    VisitDraws(state, i, info, [&state](int image, float x, float y, double angle) {
-        DrawRotaGraphF(x, y, 1.0, angle, state.images[image], TRUE);
-    });
+    if (info.spin == BulletSpin::Heading)
+        DrawRotaGraphF(x, y, 1.0, state.bulletAngle[i], handle, TRUE);
 }
 
 // The hit test as the game makes it, for an invulnerable craft: a touching bullet is
@@ -86,7 +68,7 @@ void LiteralUpdateEnemyBullets(GameState& state) {
                 (accel < 0.0 && state.bulletSpeed[i] > limit))
                 state.bulletSpeed[i] += accel;
             state.bulletAngle[i] += state.bulletTurn[i];
-            const BulletInfo& info = KindOf(state.bulletKind[i]);
+            const BulletInfo& info = BulletInfoOf(state.bulletKind[i]);
             if (info.image >= 0) {
                 LiteralDraw(state, i, info);
                 LiteralTouch(state, i, info.hitRadius);
@@ -115,18 +97,7 @@ void LiteralClearEnemyBullets(GameState& state) {
 void LiteralDrawEnemyBullets(const GameState& state) {
     for (int i = 0; i < kBulletCap; ++i) {
         if (state.bulletKind[i] == 0) continue;
-        const BulletInfo& info = KindOf(state.bulletKind[i]);
+        const BulletInfo& info = BulletInfoOf(state.bulletKind[i]);
         if (info.image >= 0) LiteralDraw(state, i, info);
-    }
-}
-
-void ListBulletDraws(const GameState& state, std::vector<BulletDraw>& out) {
-    for (int i = 0; i < kBulletCap; ++i) {
-        if (state.bulletKind[i] == 0) continue;
-        const BulletInfo& info = KindOf(state.bulletKind[i]);
-        if (info.image < 0) continue;
-        VisitDraws(state, i, info, [&out](int image, float x, float y, double angle) {
-            out.push_back({image, x, y, angle});
-        });
     }
 }

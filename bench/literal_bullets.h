@@ -7,8 +7,6 @@
 // every benchmark: a touching bullet is absorbed and nothing else happens.
 #pragma once
 
-#include <vector>
-
 struct GameState;
 
 int LiteralSpawnEnemyBullet(GameState& state, double x, double y, double speed, double angle,
@@ -18,12 +16,3 @@ void LiteralClearEnemyBullets(GameState& state);
 // Only the draws of a pass, in slot order, with nothing moved or tested: what the kit
 // alone costs, the floor under any pass.
 void LiteralDrawEnemyBullets(const GameState& state);
-
-// One picture a pass draws of a bullet: its image id (img::), centre and angle.
-struct BulletDraw {
-    int image;
-    float x, y;
-    double angle;
-};
-// The pictures a pass would draw of the bullets as they stand, in slot order.
-void ListBulletDraws(const GameState& state, std::vector<BulletDraw>& out);

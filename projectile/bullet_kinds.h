@@ -1,10 +1,13 @@
 // The enemy bullet kinds, as bulletKind holds them, named for their picture, and the
-// one table of what each kind is. The tens digit is the family, which decides how
-// the pass turns a bullet on screen: 1-6 plain orbs, 11-12 spinning with the stage
-// clock, 21-23 drawn twice an eighth of a turn apart, 31-33 pointing where they fly.
-// 0 is a free slot. The bullet pass (projectile/bullets.cpp) and the reference pool
-// of the benchmarks (bench/literal_bullets.cpp) both read the table.
+// one table of what each kind is. The tens digit groups the kinds into families
+// (1-6 plain orbs, 11-12 spinning with the stage clock, 21-23 drawn twice an eighth
+// of a turn apart, 31-33 pointing where they fly); the table's spin column is what
+// the pass reads to turn a bullet on screen. 0 is a free slot. The bullet pass
+// (projectile/bullets.cpp) and the reference pool of the benchmarks
+// (bench/literal_bullets.cpp) both read the table through BulletInfoOf.
 #pragma once
+
+#include <array>
 
 #include "state/image_ids.h"
 
@@ -67,4 +70,20 @@ constexpr BulletKindRow kKindRows[] = {
     {kDart, {img::bullet32, BulletSpin::Heading, 3, 45}},
     {kComet, {img::bullet33, BulletSpin::Heading, 3, 70}},
 };
+
+// What a slot holding no kind, or a number that is no kind, reads as.
+inline constexpr BulletInfo kNoKind = {-1, BulletSpin::None, 0, 0};
+
+// The rows spread out into a table indexed by kind; the gaps are no kind at all.
+inline constexpr std::array<BulletInfo, kKindEnd> kInfoByKind = [] {
+    std::array<BulletInfo, kKindEnd> table{};
+    table.fill(kNoKind);
+    for (const BulletKindRow& row : kKindRows) table[row.kind] = row.info;
+    return table;
+}();
 }  // namespace bullet
+
+// The row of any number a slot may hold; kNoKind for 0 and for numbers past the table.
+constexpr const BulletInfo& BulletInfoOf(int kind) {
+    return kind > 0 && kind < bullet::kKindEnd ? bullet::kInfoByKind[kind] : bullet::kNoKind;
+}

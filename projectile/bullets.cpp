@@ -18,18 +18,6 @@
 
 namespace {
 
-constexpr BulletInfo kNoBullet = {-1, BulletSpin::None, 0, 0};
-
-constexpr int kBulletKinds = bullet::kKindEnd;
-
-// The rows spread out into a table indexed by kind; the gaps are no kind at all.
-constexpr std::array<BulletInfo, kBulletKinds> kBulletInfo = [] {
-    std::array<BulletInfo, kBulletKinds> table{};
-    table.fill(kNoBullet);
-    for (const BulletKindRow& row : bullet::kKindRows) table[row.kind] = row.info;
-    return table;
-}();
-
 // The pass looks closer at a bullet this near the craft after its move.
 constexpr int kWidestHitRadius = [] {
     int widest = 0;
@@ -46,10 +34,6 @@ constexpr int kBarrierSoak = 5;
 constexpr int kDamageFlashFrames = 200;
 constexpr int kInvincibleAfterHit = 45;
 
-const BulletInfo& InfoOf(int kind) {
-    return kind > 0 && kind < kBulletKinds ? kBulletInfo[kind] : kNoBullet;
-}
-
 // How the pass draws each kind this frame: its picture's handle, the angle of its
 // first picture (the spinning families' come from the stage clock, the same for every
 // bullet), and how many pictures (0 for no such kind, 2 for the twin-drawn rings,
@@ -63,7 +47,7 @@ struct KindLook {
 };
 
 struct PassLooks {
-    std::array<KindLook, kBulletKinds> kinds;
+    std::array<KindLook, bullet::kKindEnd> kinds;
     double clock;
 };
 
@@ -73,8 +57,8 @@ PassLooks LooksAt(const GameState& state) {
     const double twinLead = DegToRad((f % 360) * kBulletSpinDegPerFrame + kTwinLeadDeg);
     PassLooks looks{};
     looks.clock = clock;
-    for (int kind = 0; kind < kBulletKinds; ++kind) {
-        const BulletInfo& info = kBulletInfo[kind];
+    for (int kind = 0; kind < bullet::kKindEnd; ++kind) {
+        const BulletInfo& info = BulletInfoOf(kind);
         KindLook& look = looks.kinds[kind];
         if (info.image < 0) continue;
         look.handle = state.images[info.image];
@@ -93,7 +77,7 @@ PassLooks LooksAt(const GameState& state) {
 int AddBulletSprites(const GameState& state, int i, const PassLooks& looks, RotaSprite* sprites,
                      int n) {
     const unsigned kind = unsigned(state.bulletKind[i]);
-    const KindLook& look = looks.kinds[kind < unsigned(kBulletKinds) ? kind : 0];
+    const KindLook& look = looks.kinds[kind < unsigned(bullet::kKindEnd) ? kind : 0];
     if (look.pictures == 0) return n;
     const float x = float(state.bulletX[i]);
     const float y = float(state.bulletY[i]);
@@ -132,7 +116,7 @@ bool MayTouchCraft(const GameState& state, int i, int radius) {
 // The hit and the field's edge, for a bullet whose move brought it near the craft
 // or out of the field; the others can meet neither this frame.
 void TestBullet(GameState& state, int i) {
-    const BulletInfo& info = InfoOf(state.bulletKind[i]);
+    const BulletInfo& info = BulletInfoOf(state.bulletKind[i]);
     // A hit clears every bullet, this one and all later slots included.
     if (info.image >= 0 && MayTouchCraft(state, i, info.hitRadius))
         ResolveBulletHit(state, i, info.hitRadius, info.damage);
