@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::uint64_t kMinusZero = 0x8000000000000000u;
 
-constexpr std::uint64_t Bit(int i) { return std::uint64_t(1) << (i % 64); }
-
 bool BitOf(const std::uint64_t* words, int i) { return (words[i / 64] >> (i % 64) & 1) != 0; }
 
 bool SameBits(double a, double b) { return BitCast<std::uint64_t>(a) == BitCast<std::uint64_t>(b); }
@@ -34,7 +32,7 @@ bool SpeedMayChange(double accel) { return accel > 0.0 || accel < 0.0; }
 // needs and has its direction worked out by the next pass.
 void NoteLaunched(BulletBook<kBulletCap>& book, const GameState& state, int i) {
     const int w = i / 64;
-    const std::uint64_t bit = Bit(i);
+    const std::uint64_t bit = pool_index_detail::Bit(i);
     const bool turning = AngleMayChange(state.bulletAngle[i], state.bulletTurn[i]);
     const bool speeding = SpeedMayChange(state.bulletAccel[i]);
     book.turning[w] = turning ? book.turning[w] | bit : book.turning[w] & ~bit;
@@ -65,9 +63,8 @@ PoolFault CheckSlot(const GameState& s, int i) {
     if (live != (s.bulletKind[i] != 0)) return {i, "live bit differs from the kind"};
     if (!dirty) {
         bool zero = true;
-        WithBulletArrays(s, [&](const auto&... arrays) {
-            zero = ((BitCast<std::uint64_t>(double(arrays[i])) == 0) && ...);
-        });
+        WithBulletArrays(
+            s, [&](const auto&... arrays) { zero = (!pool_index_detail::Held(arrays[i]) && ...); });
         if (!zero) return {i, "a clean slot holds a value"};
         if (!SameBits(book.dirAngle[i], 0.0) || !SameBits(book.dirCos[i], 1.0) ||
             !SameBits(book.dirSin[i], 0.0))

@@ -3,10 +3,11 @@
 // The pool is 65536 slots of GameState's bullet arrays (bulletKind, bulletX, ...).
 // The game's rules for it are those of every pool (state/pool_slots.h): a launch
 // takes the lowest free slot, the pass visits the slots in ascending order and
-// leaves every free slot zero. BulletBook lets the launch, the pass and the clear
-// cost what the live bullets cost instead of what 65536 slots cost, and lets a bullet
-// that does not turn keep the cos and sin of its heading for its whole flight. None
-// of it changes what is played, and the state digest leaves it out.
+// leaves every free slot zero. BulletBook (state/bullet_book.h) lets the launch,
+// the pass and the clear cost what the live bullets cost instead of what 65536 slots
+// cost, and lets a bullet that does not turn keep the cos and sin of its heading for
+// its whole flight. None of it changes what is played, and the state digest leaves
+// it out.
 //
 // It stays true only if every write of a bullet's kind or fields goes through the
 // functions below (the bullet pass's own moves included, projectile/bullet_motion.h).
@@ -29,29 +30,7 @@
 // build (after each pass and clear) call it.
 #pragma once
 
-#include <cstdint>
-
-#include "state/pool_index.h"
-
 struct GameState;
-
-template <int Capacity>
-struct BulletBook {
-    static constexpr int kWords = PoolIndex<Capacity>::kWords;
-    // Which slots are live and which may hold values (state/pool_index.h).
-    PoolIndex<Capacity> index;
-    // cos and sin of dirAngle, which the pass reuses while a bullet's angle is
-    // dirAngle, bit for bit.
-    double dirAngle[Capacity];
-    double dirCos[Capacity];
-    double dirSin[Capacity];
-    // Per word, bits of live bullets: those whose angle the pass changes, those
-    // whose speed it changes, and those launched since the last pass, whose
-    // direction is not worked out yet.
-    std::uint64_t turning[kWords];
-    std::uint64_t speeding[kWords];
-    std::uint64_t unaimed[kWords];
-};
 
 // Launches a bullet into the lowest free slot and returns it, or -1 when the pool
 // is full (the launch is then dropped and nothing changes).

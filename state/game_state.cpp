@@ -5,6 +5,7 @@
 
 #include "app/image_table.h"
 #include "player/craft_types.h"
+#include "projectile/bullet_pool.h"
 
 GameState* CreateGameState() {
     // Value-initialisation zeroes every header field and every pool array, which is
@@ -54,5 +55,3 @@ void ResetForNewGame(GameState& state) {
     WithEffectArrays(state, freeAll);
     FreeAllBullets(state);
 }
-
-void SyncPoolIndexes(GameState& state) { SyncBulletPool(state); }

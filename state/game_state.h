@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "projectile/bullet_pool.h"
+#include "state/bullet_book.h"
 #include "state/image_ids.h"
 
 constexpr int kBulletCap = 65536;
@@ -152,7 +152,7 @@ struct GameState {
 
 // Each pool's arrays, the kind array first and then the fields in the order the
 // state digest reads them: the one list of a pool's fields. The digest, the passes'
-// zeroing of free slots, the new-game reset and SyncPoolIndexes take them from here,
+// zeroing of free slots, the new-game reset and SyncBulletPool take them from here,
 // so a field added to a pool is added here and nowhere else. fn receives every array
 // by reference; State is GameState or const GameState.
 template <typename State, typename Fn>
@@ -208,8 +208,3 @@ GameState* CreateGameState();
 // menuCursor. Frees every object of the last game by its kind array only; the
 // other pool fields are zeroed by the passes as they meet the free slots.
 void ResetForNewGame(GameState& state);
-
-// Brings the pools' bookkeeping back in line with their kind and field arrays after
-// code outside the pools' own files has written them by hand, as tests do
-// (SyncBulletPool; the other pools keep none). Reads every pool in full.
-void SyncPoolIndexes(GameState& state);

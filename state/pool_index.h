@@ -9,7 +9,7 @@
 // A slot that is not dirty is free with every field zero, so a pass need not visit
 // it: zeroing it again would change nothing. The bits are only kept true if every
 // write of the kind array goes through these functions; code that writes kinds or
-// fields by hand (tests do) must rebuild them afterwards (SyncPoolIndexes).
+// fields by hand (tests do) must rebuild them afterwards (SyncBulletPool for the bullet pool).
 #pragma once
 
 #include <bit>

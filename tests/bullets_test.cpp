@@ -42,7 +42,7 @@ const KindRow kKinds[] = {
 TEST_F(BulletsTest, LaunchFillsEveryFieldOfTheLowestFreeSlot) {
     s().bulletKind[0] = 1;
     s().bulletKind[2] = 1;
-    SyncPoolIndexes(s());
+    SyncBulletPool(s());
     EXPECT_EQ(SpawnEnemyBullet(s(), 10, 20, 3, 0.5, 21, 0.01, 0.2, 6), 1);
     EXPECT_EQ(s().bulletKind[1], 21);
     EXPECT_EQ(s().bulletX[1], 10.0);
@@ -65,7 +65,7 @@ TEST_F(BulletsTest, LaunchFillsEveryFieldOfTheLowestFreeSlot) {
 TEST_F(BulletsTest, FullPoolDropsTheLaunch) {
     for (int slot = 0; slot < kBulletCap; ++slot) s().bulletKind[slot] = 2;
     s().bulletX[kBulletCap - 1] = 7.0;
-    SyncPoolIndexes(s());
+    SyncBulletPool(s());
     EXPECT_EQ(SpawnEnemyBullet(s(), 1, 1, 1, 0, 1), -1);
     EXPECT_EQ(s().bulletX[kBulletCap - 1], 7.0);
     EXPECT_EQ(s().bulletKind[kBulletCap - 1], 2);
@@ -290,7 +290,7 @@ TEST_F(BulletsTest, ClearEmptiesEveryFieldOfEverySlot) {
     for (int slot = 0; slot < kBulletCap; slot += 997)
         SpawnEnemyBullet(s(), 1.0, 2.0, 3.0, 4.0, 5, 6.0, 7.0, 8.0);
     s().bulletX[kBulletCap - 1] = 9.0;
-    SyncPoolIndexes(s());
+    SyncBulletPool(s());
     ClearEnemyBullets(s());
     for (int slot = 0; slot < kBulletCap; ++slot) {
         ASSERT_EQ(s().bulletKind[slot], 0);

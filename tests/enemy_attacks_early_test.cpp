@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "enemy/enemy_attacks.h"
+#include "projectile/bullet_pool.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
     // returns how many bullets it launched.
     int Step(int type, int age, int stageFrame) {
         for (int i = 0; i < kBulletCap && s().bulletKind[i] != 0; ++i) s().bulletKind[i] = 0;
-        SyncPoolIndexes(s());
+        SyncBulletPool(s());
         s().enemyType[0] = type;
         s().enemyX[0] = kEnemyX;
         s().enemyY[0] = kEnemyY;

@@ -22,9 +22,7 @@
 
 namespace {
 
-bool SameBits(double a, double b) {
-    return BitCast<std::uint64_t>(a) == BitCast<std::uint64_t>(b);
-}
+bool SameBits(double a, double b) { return BitCast<std::uint64_t>(a) == BitCast<std::uint64_t>(b); }
 
 // A small pool whose last word is only partly there, driven through the index as
 // the bullet pool drives it, beside a copy driven by the plain scan and full pass.
@@ -225,7 +223,7 @@ TEST_F(BulletPoolIndexTest, LaunchesPassesHitsClearsAndNewGamesMatchThePlainRule
                 s().bulletAccel[slot] = Roll(2) ? 0.0 : 0.05;
                 s().bulletSpeedLimit[slot] = 2.0;
             }
-            SyncPoolIndexes(s());
+            SyncBulletPool(s());
         }
         if (HasFatalFailure()) return;
         const PoolFault fault = CheckBulletPool(s());
@@ -282,7 +280,7 @@ TEST_F(BulletPoolIndexTest, CheckFindsTheFirstSlotWrittenByHand) {
         ASSERT_EQ(CheckBulletPool(s()).what, nullptr);
         c.write(s());
         EXPECT_EQ(CheckBulletPool(s()).slot, c.slot);
-        SyncPoolIndexes(s());
+        SyncBulletPool(s());
         EXPECT_EQ(CheckBulletPool(s()).what, nullptr);
     }
 }

@@ -51,7 +51,7 @@ TEST_F(PoolPassesTest, PassZeroesEveryFieldOfEveryFreeSlot) {
         StartGame(1);
         const Span span = pool.fields(s());
         std::memset(span.begin, 0xA5, span.end - span.begin);
-        SyncPoolIndexes(s());
+        SyncBulletPool(s());
         pool.pass(s());
         std::size_t dirty = 0;
         for (unsigned char* byte = span.begin; byte < span.end; ++byte) dirty += *byte != 0;

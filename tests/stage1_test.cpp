@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "projectile/bullet_pool.h"
 #include "stage/stage.h"
 #include "stage/stage_scripts.h"
 #include "tests/support/game_fixture.h"
@@ -38,7 +39,7 @@ protected:
         for (int& kind : s().enemyType) kind = 0;
         for (int& kind : s().pickupKind) kind = 0;
         for (int& kind : s().effectKind) kind = 0;
-        SyncPoolIndexes(s());
+        SyncBulletPool(s());
     }
 
     // The boss at its post after the entry, the craft straight below it, so the aim
@@ -326,7 +327,7 @@ TEST_F(Stage1Test, ThePhaseChangesAtExactly50000AndGlidesToItsPost) {
     ClearPools();
     BossAtPost(50000, 0, 500);
     for (int i = 0; i < 10; ++i) s().bulletKind[i * 1000] = 1;  // enemies' bullets too
-    SyncPoolIndexes(s());
+    SyncBulletPool(s());
     UpdateStage(s());
     EXPECT_EQ(Bullets(), 0);
     EXPECT_EQ(Live(s().effectKind, kEffectCap), 24);

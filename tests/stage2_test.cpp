@@ -2,6 +2,7 @@
 // phase thresholds, the quickening ring, the climb for A6 and the timeout.
 #include <cmath>
 
+#include "projectile/bullet_pool.h"
 #include "stage/stage_scripts.h"
 #include "tests/support/stage_script_fixture.h"
 
@@ -126,7 +127,7 @@ TEST_F(Stage2Test, PhaseThresholdsAndTheQuickeningRing) {
 // (180, 200) in 60 moves.
 TEST_F(Stage2Test, PhaseChangeClearsAndGlidesDown) {
     for (int i = 0; i < 50; ++i) s().bulletKind[i * 7] = 1;
-    SyncPoolIndexes(s());
+    SyncBulletPool(s());
     BossAt(70000, 0, 1234);
     EXPECT_EQ(CountBullets(s()), 0);
     EXPECT_EQ(s().bossTimer, 0);

@@ -5,6 +5,7 @@
 
 #include "app/play_frame.h"
 #include "platform/kit.h"
+#include "projectile/bullet_pool.h"
 #include "stage/stage.h"
 #include "stage/stage_scripts.h"
 #include "tests/support/stage_script_fixture.h"
@@ -180,7 +181,7 @@ TEST_F(Stage3Test, PhaseChanges) {
     EXPECT_EQ(s().enemySpeed2[1], 0);
 
     for (int i = 0; i < 30; ++i) s().bulletKind[i] = 21;
-    SyncPoolIndexes(s());
+    SyncBulletPool(s());
     BossAt(50000, 1, 777);
     EXPECT_EQ(s().bossTimer, 0);
     EXPECT_EQ(CountBullets(s()), 0);

@@ -1,5 +1,7 @@
 #include "tests/support/stage_script_fixture.h"
 
+#include "projectile/bullet_pool.h"
+
 int CountBullets(const GameState& state, int kind) {
     int n = 0;
     for (int i = 0; i < kBulletCap; ++i)
@@ -16,7 +18,7 @@ int CountEnemies(const GameState& state, int type) {
 
 void ClearBullets(GameState& state) {
     for (int i = 0; i < kBulletCap; ++i) state.bulletKind[i] = 0;
-    SyncPoolIndexes(state);
+    SyncBulletPool(state);
 }
 
 void ClearEnemies(GameState& state) {
