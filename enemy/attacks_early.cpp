@@ -1,5 +1,5 @@
-// The attacks of the enemy types of stages 1 and 2 (kAimedShot to kCross), run by the
-// enemy pass after each enemy's move and before its defeat check. Every type but
+// The attacks of enemy types kAimedShot to kCross, spawned by stages 1 to 3, run by
+// the enemy pass after each enemy's move and before its defeat check. Every type but
 // kBurst is a row of data: when it fires and up to three fans; kBurst's paired random
 // burst has its own step.
 #include <climits>

@@ -8,11 +8,12 @@ struct GameState;
 // Runs the step the table row of the enemy in slot names, if any.
 void RunEnemyAttack(GameState& state, int slot);
 
-// attacks_early.cpp: the types of stages 1 and 2, whose attacks are rows of data in
-// that file (when they fire, up to three fans); the step reads the row of its type.
+// attacks_early.cpp: types kAimedShot to kCross, spawned by stages 1 to 3, whose
+// attacks are rows of data in that file (when they fire, up to three fans); the step
+// reads the row of its type.
 void FireTypeFans(GameState& state, int slot);
 
-// attacks_late.cpp: the types met in stage 3, one step each.
+// attacks_late.cpp: types kRingAndTwinFans to kMinion, met in stage 3 only, one step each.
 void RingAndTwinFans(GameState& state, int slot);
 void AcceleratingStream(GameState& state, int slot);
 void SlowRing(GameState& state, int slot);

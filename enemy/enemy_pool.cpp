@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "enemy/enemy_attacks.h"
 #include "enemy/enemy_table.h"
 #include "platform/kit.h"
 #include "projectile/effects.h"
@@ -65,7 +64,7 @@ void StepEnemy(GameState& state, int i) {
     DrawEnemy(state, i, info.look);
     // The type's own step may move the enemy or zero its hit points; what follows
     // uses the values it leaves.
-    RunEnemyAttack(state, i);
+    if (info.attack != nullptr) info.attack(state, i);
     // Defeat comes before the bounds test, so an enemy killed as it leaves still pays.
     if (state.enemyHp[i] <= 0) DefeatEnemy(state, i, info);
     if (OutsideField(state.enemyX[i], state.enemyY[i])) state.enemyType[i] = 0;

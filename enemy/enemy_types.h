@@ -27,5 +27,5 @@ enum Type : int {
     kEscortLeft = 21,          // and on its left
     kMinion = 22,              // the stage 3 boss's minion, which dies with it
 };
-constexpr int kCount = 22;
+constexpr int kCount = kMinion;
 }  // namespace enemy

@@ -37,7 +37,7 @@ void PayBossDamage(GameState& state, int damage) {
 // scan still lands its damage but no longer locks type C's fan.
 void ApplyOnHit(GameState& state, int index) {
     const int kind = state.shotKind[index];
-    if (kind < 0 || kind >= kShotKindCount) return;
+    if (kind < 0 || kind >= shot::kCount) return;
     const ShotKindInfo& info = kShotKinds[kind];
     if (info.locks) state.dollActive += 1;
     if (!info.pierces) state.shotKind[index] = 0;
@@ -160,11 +160,11 @@ void StepShot(GameState& state, int i, const LiveEnemies& live) {
     state.shotY[i] += sinA * state.shotSpeed[i];
     const double x = state.shotX[i];
     const double y = state.shotY[i];
-    if (kind == kBombShot) {
+    if (kind == shot::kBomb) {
         DrawBomb(state, x, y);
         ResolveShot(state, i, int(2.0 * state.shield), 4 * state.shield, live);
         if (state.shield == 0) state.shotKind[i] = 0;
-    } else if (kind > 0 && kind < kShotKindCount) {
+    } else if (kind > 0 && kind < shot::kCount) {
         const ShotKindInfo& info = kShotKinds[kind];
         DrawRotaGraphF(float(x), float(y), info.scale, state.shotAngle[i], state.images[info.image],
                        TRUE);

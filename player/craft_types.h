@@ -9,5 +9,5 @@ enum Type : int {
     kTypeC = 3,  // gathers energy all the time; special: a bomb placed ahead
     kTypeD = 4,  // the fastest; special: amped state, slow-mode beam, a doll at full hp
 };
-constexpr int kCount = 4;
+constexpr int kCount = kTypeD;
 }  // namespace craft

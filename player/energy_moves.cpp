@@ -39,7 +39,7 @@ void TriggerBomb(GameState& state) {
         y = 60.0;
     else if (CheckHitKey(KEY_INPUT_DOWN))
         y = state.playerY - state.energy - 20.0;
-    SpawnShot(state, kBombShot, state.playerX, y, 0.0, 0.0);
+    SpawnShot(state, shot::kBomb, state.playerX, y, 0.0, 0.0);
     state.shield = int(state.energy);
     state.energy = 0.0;
 }

@@ -5,10 +5,22 @@
 
 #include "state/image_ids.h"
 
-// Kinds 1 to 7 are the Z shots; kind 8 is type C's bomb, whose scale, reach and damage
-// follow the running charge instead of this table.
-constexpr int kShotKindCount = 9;
-constexpr int kBombShot = 8;
+// The kinds as shotKind holds them, named for the weapon that fires them
+// (player/weapons.cpp); 0 is a free slot. All but the bomb are Z shots; the bomb's
+// scale, reach and damage follow the running charge instead of the table below.
+namespace shot {
+enum Kind : int {
+    kFan = 1,         // type A, both modes
+    kTrident = 2,     // type B
+    kWeave = 3,       // type B, slow
+    kStream = 4,      // type C
+    kLockingFan = 5,  // type C, slow
+    kPiercing = 6,    // type D
+    kAmped = 7,       // type D, amped
+    kBomb = 8,        // type C's special
+};
+constexpr int kCount = kBomb + 1;
+}  // namespace shot
 
 struct ShotKindInfo {
     double speed;
@@ -20,7 +32,7 @@ struct ShotKindInfo {
     bool locks;    // each hit narrows type C's slow fan by one degree
 };
 
-inline constexpr ShotKindInfo kShotKinds[kShotKindCount] = {
+inline constexpr ShotKindInfo kShotKinds[shot::kCount] = {
     {0.0, -1, 0.0, 0, 0, false, false},              // 0: free slot
     {24.0, img::shot01, 1.0, 8, 20, false, false},   // type A
     {32.0, img::shot02, 1.0, 32, 40, false, false},  // type B

@@ -47,11 +47,11 @@ constexpr VolleyShot kAmpedShots[] = {
     {-40, 20, -100}, {50, 30, -70}, {-50, 30, -110}, {60, 40, -60},  {-60, 40, -120},
 };
 
-constexpr Volley kFan{1, 4, kFanShots};
-constexpr Volley kConverging{1, 4, kConvergingShots};
-constexpr Volley kTrident{2, 2, kTridentShots};
-constexpr Volley kPiercing{6, 4, kPiercingShots};
-constexpr Volley kAmped{7, 3, kAmpedShots};
+constexpr Volley kFan{shot::kFan, 4, kFanShots};
+constexpr Volley kConverging{shot::kFan, 4, kConvergingShots};
+constexpr Volley kTrident{shot::kTrident, 2, kTridentShots};
+constexpr Volley kPiercing{shot::kPiercing, 4, kPiercingShots};
+constexpr Volley kAmped{shot::kAmped, 3, kAmpedShots};
 
 void FireVolley(GameState& state, const Volley& volley) {
     if (state.stageFrame % volley.period != 0) return;
@@ -66,11 +66,11 @@ void FireVolley(GameState& state, const Volley& volley) {
 void FireWeave(GameState& state) {
     constexpr int kShotsInWeave = 5;
     if (state.stageFrame % 3 != 0) return;
-    const double speed = kShotKinds[3].speed;
+    const double speed = kShotKinds[shot::kWeave].speed;
     for (int k = 0; k < kShotsInWeave; ++k) {
         // The frame is reduced first so an endless stage never overflows the product.
         const double across = 50.0 * Sin(DegToRad(2 * (state.stageFrame % 360) + 72 * k));
-        SpawnShot(state, 3, state.playerX + across, state.playerY, speed, DegToRad(-90));
+        SpawnShot(state, shot::kWeave, state.playerX + across, state.playerY, speed, DegToRad(-90));
     }
 }
 
@@ -105,12 +105,12 @@ void FireStream(GameState& state) {
     SteerStream(state);
     if (state.stageFrame % 3 != 0) return;
     const int aim = state.dollActive;
-    const double speed = kShotKinds[4].speed;
-    for (const StreamShot& shot : kStreamShots) {
+    const double speed = kShotKinds[shot::kStream].speed;
+    for (const StreamShot& row : kStreamShots) {
         double sinA, cosA;
-        SinCos(DegToRad(aim + shot.bearing), sinA, cosA);
-        SpawnShot(state, 4, state.playerX + shot.distance * cosA,
-                  state.playerY + shot.distance * sinA, speed, DegToRad(aim + shot.heading));
+        SinCos(DegToRad(aim + row.bearing), sinA, cosA);
+        SpawnShot(state, shot::kStream, state.playerX + row.distance * cosA,
+                  state.playerY + row.distance * sinA, speed, DegToRad(aim + row.heading));
     }
 }
 
@@ -122,11 +122,11 @@ void FireLockingFan(GameState& state) {
     if (lock > 0) lock -= 1;
     if (lock > 30) lock = 30;
     if (state.stageFrame % 5 != 0) return;
-    const double speed = kShotKinds[5].speed;
+    const double speed = kShotKinds[shot::kLockingFan].speed;
     for (int j = 0; j <= 340; j += 20) {
         const double sway = Sin(DegToRad(state.stageFrame / 5 + j));
         const int heading = int(sway * (35 - lock) - 90.0);
-        SpawnShot(state, 5, state.playerX, state.playerY, speed, DegToRad(heading));
+        SpawnShot(state, shot::kLockingFan, state.playerX, state.playerY, speed, DegToRad(heading));
     }
 }
 

@@ -30,6 +30,7 @@ constexpr PickupInfo kPickupInfo[] = {
     {img::item03, 2.0, 0, false, 100, 100.0},  // 3: full repair and full energy
 };
 constexpr int kPickupKinds = int(sizeof kPickupInfo / sizeof kPickupInfo[0]);
+static_assert(kPickupKinds == pickup::kFullRepair + 1, "a row for every pickup kind");
 
 constexpr double kFallSpeed = 1.0;
 constexpr double kPullSpeed = 7.0;
