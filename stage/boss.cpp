@@ -122,12 +122,12 @@ bool AdvanceBossEntry(GameState& state, const BossEntry& entry) {
     if (f < entry.arrival) return false;
     if (f == entry.arrival) {
         PlaceBoss(state, entry.x, entry.y, entry.hp, kEntrySpeed, DegToRad(90));
-        if (entry.riseFrames > 0) {
+        if (entry.rises) {
             SpawnBurst(state, entry.x, entry.y);
-            GlideBossTo(state, entry.x, entry.riseToY, entry.riseFrames);
+            GlideBossTo(state, entry.x, entry.riseToY, entry.entryFrames);
         }
         return false;
     }
-    if (f == entry.entryStop) StopBoss(state);
+    if (f == entry.arrival + entry.entryFrames) StopBoss(state);
     return true;
 }

@@ -5,16 +5,16 @@
 struct GameState;
 
 // When and where a stage's boss appears. It enters heading down at 1 pixel a frame
-// until the entry stop; a boss that rises from below appears in a burst and glides
-// up to riseToY over riseFrames (riseFrames 0: no rise).
+// for entryFrames frames; a boss that rises from below instead appears in a burst
+// and glides up to riseToY over those frames.
 struct BossEntry {
-    int arrival;    // stage frame on which the boss appears
-    int entryStop;  // stage frame on which its entry move ends
+    int arrival;      // stage frame on which the boss appears
+    int entryFrames;  // its entry move stops this many frames after the arrival
     double x;
     double y;
     int hp;
-    int riseFrames;
-    double riseToY;
+    bool rises;
+    double riseToY;  // only for a boss that rises
 };
 
 // The boss's part of a stage script, run every frame after the waves: before the

@@ -76,7 +76,7 @@ void SpawnWave(GameState& state, const Wave& wave) {
 
 // ---- The boss -----------------------------------------------------------------
 
-constexpr BossEntry kBossEntry = {2400, 2500, 180.0, 0.0, 150000, 0, 0.0};
+constexpr BossEntry kBossEntry = {2400, 100, 180.0, 0.0, 150000, false, 0.0};
 constexpr int kPhaseBHp = 50000;
 constexpr int kTimeout = 6000;
 constexpr int kTimeoutDrain = 200;

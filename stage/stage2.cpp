@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr BossEntry kBossEntry = {3600, 3700, 180, 0, 200000, 0, 0};
+constexpr BossEntry kBossEntry = {3600, 100, 180.0, 0.0, 200000, false, 0.0};
 constexpr int kTimeout = 8000;
 constexpr int kTimeoutDrain = 200;
 constexpr int kPhaseBHp = 70000;

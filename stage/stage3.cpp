@@ -26,8 +26,7 @@
 
 namespace {
 
-// It rises from the bottom edge to y = 120.
-constexpr BossEntry kBossEntry = {4800, 4920, 180, 480, 250000, 120, 120};
+constexpr BossEntry kBossEntry = {4800, 120, 180.0, 480.0, 250000, true, 120.0};
 constexpr int kPhase2Hp = 160000;
 constexpr int kPhase3Hp = 50000;
 constexpr int kEscortCycle = 3000;
