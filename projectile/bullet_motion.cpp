@@ -70,13 +70,14 @@ int LaneBits(LaneMask m) {
 template <typename Real, typename Mask>
 Mask NeedsLook(Real x, Real y, Real playerX, Real playerY, Real nearSquared) {
     const Real zero = Splat<Real>(0.0);
+    const Real width = Splat<Real>(kFieldWidth);
+    const Real height = Splat<Real>(kFieldHeight);
     const Real dx = x - playerX;
     const Real dy = y - playerY;
     const Real d2 = dx * dx + dy * dy;
     // Bitwise, not short-circuit: no branch, so the lanes need none either.
     const Mask near = Mask(d2 < nearSquared) | Mask(d2 != d2);
-    const Mask outside = Mask(x < zero) | Mask(x > Splat<Real>(kFieldWidth)) | Mask(y < zero) |
-                         Mask(y > Splat<Real>(kFieldHeight));
+    const Mask outside = Mask(x < zero) | Mask(x > width) | Mask(y < zero) | Mask(y > height);
     return Mask(near | outside);
 }
 
