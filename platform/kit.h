@@ -20,6 +20,11 @@ constexpr int KEY_INPUT_LEFT = 203;
 constexpr int KEY_INPUT_RIGHT = 205;
 constexpr int KEY_INPUT_DOWN = 208;
 
+namespace kit {
+// Every KEY_INPUT code is below this; the backends keep one flag per code.
+constexpr int kKeyCodes = 256;
+}  // namespace kit
+
 // Set-up, called before DxLib_Init.
 int SetOutApplicationLogValidFlag(int flag);
 int SetMainWindowText(const char* text);

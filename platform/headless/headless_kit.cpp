@@ -13,10 +13,8 @@
 
 namespace {
 
-constexpr int kKeyCodes = 256;
-
 struct HeadlessKit {
-    bool keys[kKeyCodes] = {};
+    bool keys[kit::kKeyCodes] = {};
     bool windowClosed = false;
     bool recordDraws = true;
     unsigned long long drawCount = 0;
@@ -75,7 +73,7 @@ void Reset(unsigned seed) {
 }
 
 void SetKey(int keyCode, bool held) {
-    if (keyCode >= 0 && keyCode < kKeyCodes) Kit().keys[keyCode] = held;
+    if (keyCode >= 0 && keyCode < kit::kKeyCodes) Kit().keys[keyCode] = held;
 }
 
 void QueueRand(std::vector<int> values) {
@@ -143,7 +141,7 @@ int SleepMilliseconds(int ms) {
 }
 
 int CheckHitKey(int keyCode) {
-    return keyCode >= 0 && keyCode < kKeyCodes && Kit().keys[keyCode] ? 1 : 0;
+    return keyCode >= 0 && keyCode < kit::kKeyCodes && Kit().keys[keyCode] ? 1 : 0;
 }
 
 int GetRand(int n) {

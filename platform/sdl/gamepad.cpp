@@ -11,7 +11,6 @@ namespace {
 
 // More pads than players is still harmless: any of them steers the one craft.
 constexpr int kMaxPads = 8;
-constexpr int kKeyCodes = 256;
 // The stick counts only beyond this share of its travel: sticks rest a little
 // off centre, and a craft creeping by itself is worse than a stick that needs a
 // firm push.
@@ -46,7 +45,6 @@ constexpr SDL_GameControllerAxis kShiftTriggers[] = {SDL_CONTROLLER_AXIS_TRIGGER
 struct Pads {
     bool started = false;
     SDL_GameController* open[kMaxPads] = {};
-    bool held[kKeyCodes] = {};
 };
 
 Pads& ThePads() {
@@ -58,31 +56,23 @@ SDL_JoystickID InstanceOf(SDL_GameController* pad) {
     return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
 }
 
-// SDL announces pads present at start-up with the same event as a new one, and
-// opening a pad twice hands out the same handle; each pad takes one slot.
-void OpenPad(Pads& pads, int deviceIndex) {
-    if (!SDL_IsGameController(deviceIndex)) return;
-    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
-    if (pad == nullptr) return;
-    SDL_GameController** freeSlot = nullptr;
-    for (SDL_GameController*& slot : pads.open) {
-        if (slot != nullptr && InstanceOf(slot) == InstanceOf(pad)) {
-            SDL_GameControllerClose(pad);
-            return;
-        }
-        if (slot == nullptr && freeSlot == nullptr) freeSlot = &slot;
-    }
-    if (freeSlot == nullptr) {
-        SDL_GameControllerClose(pad);
-        return;
-    }
-    *freeSlot = pad;
-}
-
 bool IsOpen(const Pads& pads, SDL_JoystickID instance) {
     for (SDL_GameController* slot : pads.open)
         if (slot != nullptr && InstanceOf(slot) == instance) return true;
     return false;
+}
+
+// Gives the pad the first free slot unless it holds one already: OpenNewPads
+// offers every pad in the list, and SDL announces pads present at start-up with
+// the same event as a new one. Beyond kMaxPads a pad is left closed.
+void OpenPad(Pads& pads, int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    if (IsOpen(pads, SDL_JoystickGetDeviceInstanceID(deviceIndex))) return;
+    for (SDL_GameController*& slot : pads.open) {
+        if (slot != nullptr) continue;
+        slot = SDL_GameControllerOpen(deviceIndex);
+        return;
+    }
 }
 
 // SDL names an arriving pad by its place in the device list at the moment it
@@ -91,7 +81,7 @@ bool IsOpen(const Pads& pads, SDL_JoystickID instance) {
 // arrival and every departure opens whatever pads in the list are not open yet.
 void OpenNewPads(Pads& pads) {
     for (int device = 0; device < SDL_NumJoysticks(); ++device) {
-        if (!IsOpen(pads, SDL_JoystickGetDeviceInstanceID(device))) OpenPad(pads, device);
+        OpenPad(pads, device);
     }
 }
 
@@ -109,16 +99,16 @@ double StickAxis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     return value < -1.0 ? -1.0 : value;
 }
 
-void ReadStick(Pads& pads, SDL_GameController* pad) {
+void ReadStick(SDL_GameController* pad) {
     const double x = StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
     const double y = StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);  // down is positive
     const double length = std::hypot(x, y);
     if (length < kStickDeadZone) return;
     const double least = kDirectionShare * length;
-    if (x >= least) pads.held[KEY_INPUT_RIGHT] = true;
-    if (x <= -least) pads.held[KEY_INPUT_LEFT] = true;
-    if (y >= least) pads.held[KEY_INPUT_DOWN] = true;
-    if (y <= -least) pads.held[KEY_INPUT_UP] = true;
+    if (x >= least) sdlkit::HoldForThisPass(KEY_INPUT_RIGHT);
+    if (x <= -least) sdlkit::HoldForThisPass(KEY_INPUT_LEFT);
+    if (y >= least) sdlkit::HoldForThisPass(KEY_INPUT_DOWN);
+    if (y <= -least) sdlkit::HoldForThisPass(KEY_INPUT_UP);
 }
 
 }  // namespace
@@ -137,7 +127,6 @@ void CloseGamepads() {
         if (slot != nullptr) SDL_GameControllerClose(slot);
         slot = nullptr;
     }
-    for (bool& held : pads.held) held = false;
     if (pads.started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     pads.started = false;
 }
@@ -153,25 +142,20 @@ void HandleGamepadEvent(const SDL_Event& event) {
 
 void ReadGamepads() {
     Pads& pads = ThePads();
-    for (bool& held : pads.held) held = false;
     for (SDL_GameController* pad : pads.open) {
         if (pad == nullptr) continue;
         for (const ButtonBinding& binding : kButtonBindings) {
             if (SDL_GameControllerGetButton(pad, binding.button) != 0) {
-                pads.held[binding.keyCode] = true;
+                sdlkit::HoldForThisPass(binding.keyCode);
             }
         }
         for (SDL_GameControllerAxis trigger : kShiftTriggers) {
             if (SDL_GameControllerGetAxis(pad, trigger) >= kTriggerPull) {
-                pads.held[KEY_INPUT_LSHIFT] = true;
+                sdlkit::HoldForThisPass(KEY_INPUT_LSHIFT);
             }
         }
-        ReadStick(pads, pad);
+        ReadStick(pad);
     }
-}
-
-bool GamepadHolds(int keyCode) {
-    return keyCode >= 0 && keyCode < kKeyCodes && ThePads().held[keyCode];
 }
 
 }  // namespace sdlkit

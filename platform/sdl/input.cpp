@@ -23,25 +23,21 @@ constexpr KeyBinding kKeyBindings[] = {
     {KEY_INPUT_RIGHT, SDL_SCANCODE_RIGHT},   {KEY_INPUT_DOWN, SDL_SCANCODE_DOWN},
 };
 
-constexpr int kKeyCodes = 256;
-
 // Keys that read as held for the rest of this pass whatever the keyboard says
-// now, by KEY_INPUT code; cleared at the start of every ProcessMessage.
-bool* HeldThisPass() {
-    static bool held[kKeyCodes] = {};
-    return held;
-}
+// now, by KEY_INPUT code: taps, the focus-loss Escape and the gamepads' buttons
+// and sticks. Cleared at the start of every ProcessMessage.
+bool heldThisPass[kit::kKeyCodes] = {};
 
 }  // namespace
 
 namespace sdlkit {
 
 void StartKeyPass() {
-    for (int k = 0; k < kKeyCodes; ++k) HeldThisPass()[k] = false;
+    for (bool& held : heldThisPass) held = false;
 }
 
 void HoldForThisPass(int keyCode) {
-    if (keyCode >= 0 && keyCode < kKeyCodes) HeldThisPass()[keyCode] = true;
+    if (keyCode >= 0 && keyCode < kit::kKeyCodes) heldThisPass[keyCode] = true;
 }
 
 void NoteKeyDown(const SDL_KeyboardEvent& key) {
@@ -56,8 +52,7 @@ void NoteKeyDown(const SDL_KeyboardEvent& key) {
 // pumping events, so all reads within one frame agree. A gamepad button held
 // for the key counts the same as the key, so menus and play need nothing new.
 int CheckHitKey(int keyCode) {
-    if (sdlkit::GamepadHolds(keyCode)) return 1;
-    if (keyCode >= 0 && keyCode < kKeyCodes && HeldThisPass()[keyCode]) return 1;
+    if (keyCode >= 0 && keyCode < kit::kKeyCodes && heldThisPass[keyCode]) return 1;
     for (const KeyBinding& binding : kKeyBindings) {
         if (binding.keyCode != keyCode) continue;
         const Uint8* keys = SDL_GetKeyboardState(nullptr);

@@ -24,7 +24,8 @@ SDL_Renderer* Renderer();
 // scaled by the largest whole multiple that fits (sampled nearest, so every
 // pixel stays square and sharp), or, where that would waste much of the window
 // or the window is smaller than the frame, by the largest fractional scale
-// (sampled bilinear). Called by every ScreenFlip.
+// (sampled bilinear). Called by every ScreenFlip that scales the frame into the
+// window.
 struct PicturePlacement {
     SDL_Rect rect{0, 0, 0, 0};
     bool wholeMultiple = false;
@@ -123,11 +124,12 @@ void ForgetGlyphs();
 
 // --- input.cpp ---
 
-// Called by ProcessMessage before it handles the events of a pass: forgets what
-// HoldForThisPass and NoteKeyDown held for the last pass.
+// Called by ProcessMessage before it handles the events of a pass, and by
+// DxLib_End: forgets every key held for the last pass.
 void StartKeyPass();
 // The key reads as held until the next ProcessMessage, also if it is not: a
-// window that loses focus during play holds Escape, so the game pauses.
+// window that loses focus during play holds Escape, so the game pauses, and a
+// gamepad holds the keys its buttons and stick stand for.
 void HoldForThisPass(int keyCode);
 // A key pressed since the last pass counts as held for this pass even when it
 // was released again before the pump, so a tap shorter than a frame is seen.
@@ -152,11 +154,9 @@ void CloseGamepads();
 // Opens and closes pads as they come and go; ProcessMessage hands it every
 // event it does not handle itself.
 void HandleGamepadEvent(const SDL_Event& event);
-// Turns the pads' buttons and sticks into held keys, once per ProcessMessage
-// after the events, so all reads within a frame agree.
+// Turns the pads' buttons and sticks into keys held for this pass, once per
+// ProcessMessage after the events, so all reads within a frame agree.
 void ReadGamepads();
-// Whether any pad holds a button or stick that stands for this KEY_INPUT code.
-bool GamepadHolds(int keyCode);
 
 // --- input.cpp ---
 

@@ -27,8 +27,9 @@ constexpr int kMinimumHeight = kScreenHeight / 2;
 // 640x480 in a sea of black, where bilinear scaling gives 1024x768.
 constexpr double kWholeMultipleShare = 0.75;
 // A window nobody sees is not presented; its flips are held this far apart
-// instead, a 60 Hz retrace rounded up to the clock's whole milliseconds, so
-// the game's 16 ms frame wait behind it has nothing left to spin through.
+// instead, a 60 Hz retrace rounded up to the clock's whole milliseconds. The
+// delay stays although the frame wait sleeps: that wait spins the last 2 ms of
+// every frame, but behind this delay it finds its 16 ms gone and spins nothing.
 constexpr Uint64 kUnseenFlipMs = 17;
 
 struct WindowState {
@@ -135,8 +136,9 @@ bool LeavesThePlayer(const SDL_WindowEvent& window) {
     return window.event == SDL_WINDOWEVENT_FOCUS_LOST || window.event == SDL_WINDOWEVENT_MINIMIZED;
 }
 
-// Picks where the next frame is drawn, once per frame after the present, when
-// nothing is queued: the window itself if it is the frame's size, else the frame.
+// Picks where the next frame is drawn, at set-up and in every ProcessMessage,
+// before the game draws: the window itself if it is the frame's size, else the
+// frame.
 void ChooseTarget(WindowState& state) {
     if (state.frame == nullptr) return;
     // With a texture as the target, the software renderer reports the texture's
@@ -272,6 +274,7 @@ int DxLib_End() {
     sdlkit::ForgetGlyphs();
     sdlkit::ClearPictures();
     sdlkit::CloseGamepads();
+    sdlkit::StartKeyPass();
     if (state.frame != nullptr) SDL_DestroyTexture(state.frame);
     if (state.renderer != nullptr) SDL_DestroyRenderer(state.renderer);
     if (state.window != nullptr) SDL_DestroyWindow(state.window);
@@ -322,9 +325,9 @@ int ProcessMessage() {
         }
     }
     sdlkit::ReadGamepads();
-    // The target was chosen after the last present; a resize or a switch to full
-    // screen since then would have this frame drawn unscaled into a corner of the
-    // window, or scaled from a frame the clear never reached.
+    // Chosen afresh every frame: after a resize or a switch to full screen the
+    // frame would otherwise be drawn unscaled into a corner of the window, or
+    // scaled from a frame the clear never reached.
     if (state.frame != nullptr) {
         const bool wasDirect = state.direct;
         ChooseTarget(state);
@@ -360,7 +363,11 @@ int ScreenFlip() {
 #ifdef __EMSCRIPTEN__
         sdlkit::WaitForBrowserFrame();
 #endif
-        ChooseTarget(state);
+        // ShowFrame left the window as the target; the game clears and draws the
+        // next frame where ProcessMessage last chose.
+        if (state.frame != nullptr) {
+            SDL_SetRenderTarget(state.renderer, state.direct ? nullptr : state.frame);
+        }
     }
     state.lastFlip = SDL_GetTicks64();
     return 0;
