@@ -79,6 +79,14 @@ bool SnapsVertices() {
     return snaps;
 }
 
+// A quad standing upright on screen from (left, top) to (right, bottom), showing
+// the texels from (u0, v0) to (u1, v1).
+void PushUprightQuad(SDL_Texture* texture, float left, float top, float right, float bottom,
+                     SDL_Color color, float u0, float v0, float u1, float v1) {
+    const SDL_FPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    sdlkit::PushTexturedQuad(texture, corners, color, u0, v0, u1, v1);
+}
+
 // The pieces of an upright square with corners at (left, top) and (right, bottom)
 // as the software renderer would copy them; false, having queued nothing, where
 // the square would not be copied texel for pixel or a piece would land elsewhere.
@@ -101,9 +109,8 @@ bool PushSnappedPieces(const sdlkit::Region& image, float left, float top, float
         // Half a pixel over, so the width truncates to the piece's whole count.
         const float x1 = x0 + (piece.right - piece.left) + 0.5f;
         const float y1 = y0 + (piece.bottom - piece.top) + 0.5f;
-        const SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-        sdlkit::PushTexturedQuad(image.texture, corners, kWhite, piece.u0, piece.v0, piece.u1,
-                                 piece.v1);
+        PushUprightQuad(image.texture, x0, y0, x1, y1, kWhite, piece.u0, piece.v0, piece.u1,
+                        piece.v1);
     }
     return true;
 }
@@ -129,8 +136,6 @@ int DrawImage(float x, float y, double scale, double angle, int handle, int tran
         for (int k = 0; k < 4; ++k)
             out[k] = SDL_FPoint{float(x + dx[k] * c - dy[k] * s), float(y + dx[k] * s + dy[k] * c)};
     };
-    SDL_FPoint at[4];
-    corners(0, 0, image->width, image->height, at);
     const bool cut = !plainQuads && transFlag != FALSE && reverseX == FALSE && reverseY == FALSE;
     if (cut && !SnapsVertices()) {
         for (int k = 0; k < image->pieceCount; ++k) {
@@ -142,6 +147,8 @@ int DrawImage(float x, float y, double scale, double angle, int handle, int tran
         }
         return 0;
     }
+    SDL_FPoint at[4];
+    corners(0, 0, image->width, image->height, at);
     // Upright as the software renderer sees it: the corners line up exactly.
     const bool upright = at[0].x == at[3].x && at[1].x == at[2].x && at[0].y == at[1].y &&
                          at[2].y == at[3].y && at[0].x < at[1].x && at[0].y < at[3].y;
@@ -158,8 +165,8 @@ int DrawImage(float x, float y, double scale, double angle, int handle, int tran
 
 void PushRect(const sdlkit::Region& region, float left, float top, float right, float bottom,
               SDL_Color color) {
-    const SDL_FPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    sdlkit::PushQuad(region, corners, color, false, false);
+    PushUprightQuad(region.texture, left, top, right, bottom, color, region.u0, region.v0,
+                    region.u1, region.v1);
 }
 
 // An outline of the given thickness inside the rectangle; too thick to leave a
@@ -222,11 +229,9 @@ void PushTextCell(const Region& glyph, int x, int y, unsigned color) {
     }
     for (int k = 0; k < glyph.pieceCount; ++k) {
         const Piece& piece = glyph.pieces[k];
-        const float left = float(x) + piece.left, top = float(y) + piece.top;
-        const float right = float(x) + piece.right, bottom = float(y) + piece.bottom;
-        const SDL_FPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-        PushTexturedQuad(glyph.texture, corners, ColorOf(color), piece.u0, piece.v0, piece.u1,
-                         piece.v1);
+        PushUprightQuad(glyph.texture, float(x) + piece.left, float(y) + piece.top,
+                        float(x) + piece.right, float(y) + piece.bottom, ColorOf(color), piece.u0,
+                        piece.v0, piece.u1, piece.v1);
     }
 }
 
