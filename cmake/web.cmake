@@ -1,12 +1,9 @@
 # The game for the browser, configured with emcmake (scripts/web runs it). The
 # same SDL backend as on the desktop, linked against SDL2, SDL2_ttf and freetype
-# built for WebAssembly from Debian's sources into a prefix that scripts/web
-# passes as CMAKE_FIND_ROOT_PATH. The result is a folder of static files, site/:
-# the page, the script, the module and one data file with the pictures and the
-# font, which the page loads before the module starts.
-find_package(SDL2 REQUIRED CONFIG)
-find_package(SDL2_ttf REQUIRED CONFIG)
-
+# built for WebAssembly from Debian's sources (cmake/sdl-from-prefix.cmake). The
+# result is a folder of static files, site/: the page, the script, the module and
+# one data file with the pictures and the font, which the page loads before the
+# module starts.
 set(QUIVALINE_WEB_ART_DIR "" CACHE PATH "Folder holding the game's pictures, drawn by a native quivaline-artgen")
 set(QUIVALINE_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf CACHE FILEPATH
     "The font packed beside the pictures")
@@ -17,23 +14,14 @@ if(NOT EXISTS "${QUIVALINE_WEB_FONT}")
   message(FATAL_ERROR "no font at ${QUIVALINE_WEB_FONT} (the Debian package fonts-dejavu-core brings it)")
 endif()
 
-# kit_sdl and the SDL tests link this name, which the native build gets from pkg-config.
-add_library(PkgConfig::QUIVALINE_SDL INTERFACE IMPORTED)
-if(TARGET SDL2_ttf::SDL2_ttf-static)
-  target_link_libraries(PkgConfig::QUIVALINE_SDL INTERFACE SDL2_ttf::SDL2_ttf-static)
-else()
-  target_link_libraries(PkgConfig::QUIVALINE_SDL INTERFACE SDL2_ttf::SDL2_ttf)
-endif()
-target_link_libraries(PkgConfig::QUIVALINE_SDL INTERFACE SDL2::SDL2-static)
-
 set(QUIVALINE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(QUIVALINE_WEB_FONT_PATH /font/DejaVuSansMono.ttf)
 
 function(quivaline_web_game target)
-  target_compile_definitions(kit_sdl PRIVATE QUIVALINE_FONT_FILE="${QUIVALINE_WEB_FONT_PATH}")
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${QUIVALINE_WEB_SITE})
   # ASYNCIFY lets the game keep its own blocking loop: presenting a frame unwinds
-  # to the browser and resumes at the next animation frame (platform/sdl/window.cpp).
+  # to the browser and resumes at the next animation frame
+  # (platform/sdl/browser_frame.cpp).
   # Indirect calls must stay in the analysis, or a yield below one loses the stack.
   # EXIT_RUNTIME makes the end of WinMain reach the page's onExit, which offers a
   # new game. The data file is fetched by the page itself (Module.getPreloadedPackage),

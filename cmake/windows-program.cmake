@@ -18,4 +18,3 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/quivaline.rc PROPERTIES
                             OBJECT_DEPENDS
                             "${QUIVALINE_WINDOWS_ICON};${CMAKE_CURRENT_BINARY_DIR}/quivaline.manifest")
 target_link_options(quivaline PRIVATE -static)
-target_compile_definitions(kit_sdl PRIVATE QUIVALINE_FONT_BESIDE_PROGRAM="DejaVuSansMono.ttf")

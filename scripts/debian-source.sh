@@ -1,7 +1,8 @@
-# Sourced by the cross builds (web, Windows): fetches Debian's own source package
-# of a library, of the version the native build uses, without touching the
-# machine's apt configuration. The source lines are made from the machine's own
-# Debian entries (deb -> deb-src) into a private apt state under the cache folder.
+# Sourced by the cross builds (web, Windows): builds the libraries the game links
+# from Debian's own source packages, of the versions the native build uses,
+# fetched without touching the machine's apt configuration. The source lines are
+# made from the machine's own Debian entries (deb -> deb-src) into a private apt
+# state under the cache folder.
 #
 #   quivaline_debian_source <binary-package> <cache-dir>
 # prints the path of the unpacked source tree; fetches only when it is not there yet.
@@ -48,4 +49,53 @@ quivaline_debian_source() {
     (cd "$dest" && dpkg-source --no-check -x ./*.dsc tree >&2) || return 1
     touch "$dest/.unpacked"
     echo "$dest/tree"
+}
+
+# Only what the game uses: no compressed fonts, no shaping, no samples or tests.
+QUIVALINE_FREETYPE_OPTIONS=(-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON)
+QUIVALINE_SDL2_OPTIONS=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF)
+QUIVALINE_SDL2_TTF_OPTIONS=(-DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF)
+
+# Builds the library of an installed <binary-package> from its Debian source as a
+# static library into <deps-dir>/prefix, unless the prefix already holds that
+# very version. The caller's array QUIVALINE_CROSS_CMAKE is the configure command
+# for its target (emcmake cmake, or cmake with a toolchain file); the further
+# arguments are the library's own options. SDL2's configure step alone takes
+# minutes under emscripten, so a rebuilt game reuses the prefix.
+#
+#   quivaline_build_debian_library <binary-package> <deps-dir> <cmake-option>...
+quivaline_build_debian_library() {
+    local pkg="$1" deps="$2"
+    shift 2
+    local prefix="$deps/prefix"
+    local version
+    version="$(dpkg-query -W -f='${Version}' "$pkg")"
+    local stamp="$prefix/built/$pkg-$version"
+    [ -f "$stamp" ] && return 0
+    local src
+    src="$(quivaline_debian_source "$pkg" "$deps")" || return 1
+    local obj="$deps/build/$pkg" log="$deps/build-$pkg.log"
+    echo "Building $pkg $version (log: $log)" >&2
+    rm -rf "$obj"
+    if ! { "${QUIVALINE_CROSS_CMAKE[@]}" -S "$src" -B "$obj" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
+        "$@" && cmake --build "$obj" -j"$(nproc)" && cmake --install "$obj"; } >"$log" 2>&1; then
+        tail -n 30 "$log" >&2
+        return 1
+    fi
+    mkdir -p "$prefix/built" && touch "$stamp"
+    rm -rf "$obj"
+}
+
+# The pictures (and the icons) are drawn by the art generator, built for and run
+# on this machine whatever the target.
+#
+#   quivaline_build_host_art <source-dir> <build-dir> <target>...
+quivaline_build_host_art() {
+    local root="$1" host="$2"
+    shift 2
+    cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=Release -DQUIVALINE_BUILD_GAME=OFF \
+        -DQUIVALINE_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$host" -j"$(nproc)" --target "$@"
 }

@@ -1,5 +1,6 @@
-# Sourced by scripts/play and scripts/test: installs the Debian packages that are
-# missing, and nothing when all are there.
+# Sourced by scripts/play, scripts/test, scripts/windows and scripts/web: the
+# Debian packages each needs, and quivaline_ensure_packages, which installs those
+# that are missing and nothing when all are there.
 quivaline_ensure_packages() {
     local missing=()
     local pkg
@@ -17,9 +18,11 @@ quivaline_ensure_packages() {
 
 QUIVALINE_GAME_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
     fontconfig fonts-dejavu-core)
+# scripts/test installs the Windows and web lists below as well: besides the
+# builds it tests, the cross-target determinism test compiles with their MinGW-w64
+# and emscripten and runs under their Wine.
 QUIVALINE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
-    clang openbox desktop-file-utils appstream dpkg-dev x11-utils
-    emscripten g++-mingw-w64-x86-64-posix wine64)
+    clang openbox desktop-file-utils appstream dpkg-dev x11-utils)
 # The Windows build (scripts/windows): the cross compiler, and dpkg-source to unpack
 # Debian's sources of the libraries it builds for Windows; its tests run under Wine.
 QUIVALINE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev libfreetype-dev)

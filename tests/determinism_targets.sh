@@ -26,7 +26,8 @@ log_or_fail() {  # log command...
     "$@" >"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
 }
 
-options=(-DCMAKE_BUILD_TYPE=Release -DQUIVALINE_BUILD_GAME=OFF -DQUIVALINE_BUILD_TESTS=OFF)
+options=(-DCMAKE_BUILD_TYPE=Release -DQUIVALINE_BUILD_GAME=OFF -DQUIVALINE_BUILD_TESTS=OFF
+    -DQUIVALINE_BUILD_TOOLS=ON)
 # Static, so the program needs no MinGW DLLs beside it.
 log_or_fail "$work/windows.configure.log" cmake -S "$src" -B "$work/windows" "${options[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" -DCMAKE_EXE_LINKER_FLAGS=-static

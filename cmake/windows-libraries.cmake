@@ -1,8 +1,0 @@
-# SDL2 and SDL2_ttf (with freetype) for the Windows game: the static libraries
-# scripts/windows builds from Debian's sources into a prefix named by
-# CMAKE_FIND_ROOT_PATH. The rest of the build knows them by the same target name as
-# the native build's pkg-config modules.
-find_package(SDL2 CONFIG REQUIRED)
-find_package(SDL2_ttf CONFIG REQUIRED)
-add_library(PkgConfig::QUIVALINE_SDL INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::QUIVALINE_SDL INTERFACE SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static)
