@@ -7,7 +7,10 @@
 #
 # Usage: bench/compare.sh <base-commit> [filter regex] [repetitions] [new-commit]
 # Without a new commit the new side is this working tree. Builds into
-# $QUIVALINE_BENCH_WORK (default /tmp/quivaline-bench-compare).
+# $QUIVALINE_BENCH_WORK (default /tmp/quivaline-bench-compare). With
+# QUIVALINE_BENCH_BASE_OWN=1 the base keeps its own benchmarks, for a base whose
+# game code this tree's benchmarks no longer build against; the two sides are then
+# matched by benchmark name, so compare only scenarios both define alike.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 base=$1
@@ -18,14 +21,15 @@ work=${QUIVALINE_BENCH_WORK:-/tmp/quivaline-bench-compare}
 
 # A commit's game with this tree's benchmarks on top, so both sides time the very
 # same scenarios.
-unpack() {  # commit dir
+unpack() {  # commit dir [keep-own-bench]
     rm -rf "$2"
     mkdir -p "$2"
     git -C "$root" archive "$1" | tar -x -C "$2"
+    [[ ${3:-0} == 1 ]] && return 0
     rm -rf "$2/bench"
     cp -r "$root/bench" "$2/bench"
 }
-unpack "$base" "$work/base-src"
+unpack "$base" "$work/base-src" "${QUIVALINE_BENCH_BASE_OWN:-0}"
 new_src=$root
 if [[ -n $newer ]]; then
     unpack "$newer" "$work/new-src"
