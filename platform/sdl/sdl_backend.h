@@ -17,6 +17,10 @@ namespace sdlkit {
 
 // --- window.cpp ---
 
+// The game's frame, in pixels; the window starts at this size.
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 480;
+
 // Null before DxLib_Init succeeds and after DxLib_End: every draw checks it.
 SDL_Renderer* Renderer();
 

@@ -17,11 +17,12 @@
 
 namespace {
 
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
+using sdlkit::kFrameHeight;
+using sdlkit::kFrameWidth;
+
 // Below half size the menus' text is no longer readable.
-constexpr int kMinimumWidth = kScreenWidth / 2;
-constexpr int kMinimumHeight = kScreenHeight / 2;
+constexpr int kMinimumWidth = kFrameWidth / 2;
+constexpr int kMinimumHeight = kFrameHeight / 2;
 // A whole multiple is taken only while it fills at least this share of what a
 // fractional scale would. Otherwise a 1366x768 screen would show the game at
 // 640x480 in a sea of black, where bilinear scaling gives 1024x768.
@@ -102,7 +103,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 SDL_Texture* CreateFrame(SDL_Renderer* renderer) {
     if (!SDL_RenderTargetSupported(renderer)) return nullptr;
     SDL_Texture* frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
+                                           SDL_TEXTUREACCESS_TARGET, kFrameWidth, kFrameHeight);
     // Copied over the window as it is: the frame's alpha is whatever blending
     // left behind and means nothing.
     if (frame != nullptr) SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
@@ -146,7 +147,7 @@ void ChooseTarget(WindowState& state) {
     SDL_SetRenderTarget(state.renderer, nullptr);
     int width = 0, height = 0;
     state.direct = SDL_GetRendererOutputSize(state.renderer, &width, &height) == 0 &&
-                   width == kScreenWidth && height == kScreenHeight;
+                   width == kFrameWidth && height == kFrameHeight;
     SDL_SetRenderTarget(state.renderer, state.direct ? nullptr : state.frame);
 }
 
@@ -179,12 +180,12 @@ SDL_Renderer* Renderer() { return Window().renderer; }
 PicturePlacement PlacePicture(int width, int height) {
     PicturePlacement placement;
     if (width <= 0 || height <= 0) return placement;
-    const double fit = std::min(double(width) / kScreenWidth, double(height) / kScreenHeight);
+    const double fit = std::min(double(width) / kFrameWidth, double(height) / kFrameHeight);
     const double whole = std::floor(fit);
     placement.wholeMultiple = whole >= 1 && whole >= kWholeMultipleShare * fit;
     const double scale = placement.wholeMultiple ? whole : fit;
-    const int w = std::min(width, int(std::lround(kScreenWidth * scale)));
-    const int h = std::min(height, int(std::lround(kScreenHeight * scale)));
+    const int w = std::min(width, int(std::lround(kFrameWidth * scale)));
+    const int h = std::min(height, int(std::lround(kFrameHeight * scale)));
     placement.rect = SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
     return placement;
 }
@@ -236,7 +237,7 @@ int DxLib_Init() {
     const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (state.windowed ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
     state.window = SDL_CreateWindow(state.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    kScreenWidth, kScreenHeight, flags);
+                                    kFrameWidth, kFrameHeight, flags);
     if (state.window == nullptr) {
         RememberError("");
         SDL_Quit();
@@ -254,7 +255,7 @@ int DxLib_Init() {
     SDL_SetWindowMinimumSize(state.window, kMinimumWidth, kMinimumHeight);
     state.frame = CreateFrame(state.renderer);
     if (state.frame == nullptr) {
-        SDL_RenderSetLogicalSize(state.renderer, kScreenWidth, kScreenHeight);
+        SDL_RenderSetLogicalSize(state.renderer, kFrameWidth, kFrameHeight);
     }
     ChooseTarget(state);
     SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);

@@ -21,8 +21,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-constexpr int kFrameWidth = 640;
-constexpr int kFrameHeight = 480;
+using sdlkit::kFrameHeight;
+using sdlkit::kFrameWidth;
+
 // The game's art is dark and finely textured, so a patch counts as plain when its
 // pixels stay this close to its centre, and bilinear scaling then gives the centre
 // back to within the same and a little rounding. Anything further off is another
