@@ -180,16 +180,35 @@ SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, Page
         region.v1 = float(placements[i].y + kPad + image.height) / float(size.height);
         region.width = float(image.width);
         region.height = float(image.height);
+        const std::vector<sdlkit::PieceRect>& visible = atlas.pictures[i].visible;
+        const float x = float(placements[i].x + kPad), y = float(placements[i].y + kPad);
+        auto piece = [&](const sdlkit::PieceRect& r) {
+            return sdlkit::Piece{float(r.left),
+                                 float(r.top),
+                                 float(r.right),
+                                 float(r.bottom),
+                                 (x + float(r.left)) / float(size.width),
+                                 (y + float(r.top)) / float(size.height),
+                                 (x + float(r.right)) / float(size.width),
+                                 (y + float(r.bottom)) / float(size.height)};
+        };
         region.pieces = atlas.pieces.data() + atlas.pieces.size();
-        region.pieceCount = int(atlas.pictures[i].visible.size());
-        for (const sdlkit::PieceRect& r : atlas.pictures[i].visible) {
-            const float x = float(placements[i].x + kPad), y = float(placements[i].y + kPad);
-            atlas.pieces.push_back(sdlkit::Piece{
-                float(r.left), float(r.top), float(r.right), float(r.bottom),
-                (x + float(r.left)) / float(size.width), (y + float(r.top)) / float(size.height),
-                (x + float(r.right)) / float(size.width),
-                (y + float(r.bottom)) / float(size.height)});
+        region.pieceCount = int(visible.size());
+        region.bounds = sdlkit::Piece{};
+        region.texelsSaved = 0;
+        if (visible.empty()) continue;
+        sdlkit::PieceRect bounds = visible.front();
+        long long held = 0;
+        for (const sdlkit::PieceRect& r : visible) {
+            atlas.pieces.push_back(piece(r));
+            bounds = sdlkit::PieceRect{std::min(bounds.left, r.left), std::min(bounds.top, r.top),
+                                       std::max(bounds.right, r.right),
+                                       std::max(bounds.bottom, r.bottom)};
+            held += (long long)(r.right - r.left) * (r.bottom - r.top);
         }
+        region.bounds = piece(bounds);
+        region.texelsSaved =
+            float((long long)(bounds.right - bounds.left) * (bounds.bottom - bounds.top) - held);
     }
     SDL_UpdateTexture(page, nullptr, pixels.data(), size.width * int(sizeof(std::uint32_t)));
     return page;

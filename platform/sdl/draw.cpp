@@ -42,6 +42,28 @@ Batch& TheBatch() {
 
 bool plainQuads = false;
 
+// Without a graphics card a quad costs about what blending this many more pixels
+// does (llvmpipe sets up and walks every small triangle on its own), so a picture
+// drawn small is cheaper as one bounding box than as dozens of pieces of a few
+// pixels each: the boss's layers at a quarter of their size were 230 pieces.
+constexpr double kPixelsPerQuad = 128;
+
+struct PieceList {
+    const sdlkit::Piece* first;
+    int count;
+};
+
+// The pieces to draw the picture with at this scale: all of them, or their
+// bounding box alone where the pixels they leave out cost less than the quads
+// they add. Either shows the same picture.
+PieceList PiecesAtScale(const sdlkit::Region& image, double scale) {
+    if (image.pieceCount > 1 &&
+        scale * scale * image.texelsSaved < kPixelsPerQuad * (image.pieceCount - 1)) {
+        return PieceList{&image.bounds, 1};
+    }
+    return PieceList{image.pieces, image.pieceCount};
+}
+
 SDL_Color ColorOf(unsigned color) {
     return SDL_Color{Uint8((color >> 16) & 255), Uint8((color >> 8) & 255), Uint8(color & 255),
                      255};
@@ -96,15 +118,16 @@ bool PushSnappedPieces(const sdlkit::Region& image, float left, float top, float
         int(bottom - top) != int(image.height)) {
         return false;
     }
-    for (int k = 0; k < image.pieceCount; ++k) {
-        const sdlkit::Piece& piece = image.pieces[k];
+    const PieceList list = PiecesAtScale(image, 1.0);
+    for (int k = 0; k < list.count; ++k) {
+        const sdlkit::Piece& piece = list.first[k];
         if (int(left + piece.left) != int(left) + int(piece.left) ||
             int(top + piece.top) != int(top) + int(piece.top)) {
             return false;
         }
     }
-    for (int k = 0; k < image.pieceCount; ++k) {
-        const sdlkit::Piece& piece = image.pieces[k];
+    for (int k = 0; k < list.count; ++k) {
+        const sdlkit::Piece& piece = list.first[k];
         const float x0 = left + piece.left, y0 = top + piece.top;
         // Half a pixel over, so the width truncates to the piece's whole count.
         const float x1 = x0 + (piece.right - piece.left) + 0.5f;
@@ -138,8 +161,9 @@ int DrawImage(float x, float y, double scale, double angle, int handle, int tran
     };
     const bool cut = !plainQuads && transFlag != FALSE && reverseX == FALSE && reverseY == FALSE;
     if (cut && !SnapsVertices()) {
-        for (int k = 0; k < image->pieceCount; ++k) {
-            const sdlkit::Piece& piece = image->pieces[k];
+        const PieceList list = PiecesAtScale(*image, scale);
+        for (int k = 0; k < list.count; ++k) {
+            const sdlkit::Piece& piece = list.first[k];
             SDL_FPoint pieceAt[4];
             corners(piece.left, piece.top, piece.right, piece.bottom, pieceAt);
             sdlkit::PushTexturedQuad(image->texture, pieceAt, kWhite, piece.u0, piece.v0, piece.u1,

@@ -55,13 +55,16 @@ struct Piece {
 
 // Where one picture was packed: its page texture and its texel rectangle there as
 // 0..1 coordinates, plus its size in pixels, and the pieces that cover all of it
-// that can show (none for a picture that is see-through throughout).
+// that can show (none for a picture that is see-through throughout), with their
+// bounding box as one piece and how many texels fewer the pieces hold than it.
 struct Region {
     SDL_Texture* texture = nullptr;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     float width = 0, height = 0;
     const Piece* pieces = nullptr;
     int pieceCount = 0;
+    Piece bounds;
+    float texelsSaved = 0;
 };
 
 // Stores a decoded picture for the next atlas build; returns its picture id.
