@@ -13,9 +13,14 @@
 
 namespace {
 
-// Each picture gets a one-texel frame copied from its own edge, so bilinear
-// sampling at its border reads the picture itself rather than a neighbour.
-constexpr int kPad = 1;
+// Each picture gets a frame copied from its own edge, so bilinear sampling at its
+// border reads the picture itself rather than a neighbour. It is wider than that
+// needs: a small picture may be drawn as one triangle around what it shows, whose
+// corners lie outside its square, over the frame, which is see-through there.
+constexpr int kPad = 16;
+// How far outside the square a triangle's corner may lie: a sample near it reads
+// texels up to one further out, which must still be the picture's own frame.
+constexpr int kTriangleReach = kPad - 2;
 constexpr int kWhiteSide = 4;
 // Three full-screen pictures side by side; pages grow downwards as far as needed.
 constexpr int kPreferredPageWidth = 2048;
@@ -28,6 +33,8 @@ constexpr int kFirstHandle = 1;
 struct Picture {
     kit::BmpImage image;
     std::vector<sdlkit::PieceRect> visible;  // in texels, found once when added
+    bool hasTriangle = false;
+    sdlkit::TriangleCorners triangle;  // likewise, where hasTriangle
     sdlkit::Region region;
 };
 
@@ -194,8 +201,19 @@ SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, Page
         };
         region.pieces = atlas.pieces.data() + atlas.pieces.size();
         region.pieceCount = int(visible.size());
+        region.piecesTexels = region.boundsTexels = 0;
         region.bounds = sdlkit::Piece{};
-        region.texelsSaved = 0;
+        region.hasTriangle = atlas.pictures[i].hasTriangle;
+        if (region.hasTriangle) {
+            const sdlkit::TriangleCorners& t = atlas.pictures[i].triangle;
+            for (int k = 0; k < 3; ++k) {
+                region.triangleX[k] = t.x[k];
+                region.triangleY[k] = t.y[k];
+                region.triangleU[k] = (x + t.x[k]) / float(size.width);
+                region.triangleV[k] = (y + t.y[k]) / float(size.height);
+            }
+            region.triangleTexels = t.area;
+        }
         if (visible.empty()) continue;
         sdlkit::PieceRect bounds = visible.front();
         long long held = 0;
@@ -207,8 +225,9 @@ SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, Page
             held += (long long)(r.right - r.left) * (r.bottom - r.top);
         }
         region.bounds = piece(bounds);
-        region.texelsSaved =
-            float((long long)(bounds.right - bounds.left) * (bounds.bottom - bounds.top) - held);
+        region.piecesTexels = float(held);
+        region.boundsTexels =
+            float((long long)(bounds.right - bounds.left) * (bounds.bottom - bounds.top));
     }
     SDL_UpdateTexture(page, nullptr, pixels.data(), size.width * int(sizeof(std::uint32_t)));
     return page;
@@ -218,12 +237,14 @@ SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, Page
 
 namespace sdlkit {
 
-int AddPicture(kit::BmpImage&& image) {
+int AddPicture(kit::BmpImage&& image, bool sprite) {
     Atlas& atlas = TheAtlas();
     AddWhiteBlockIfEmpty(atlas);
     Picture picture;
     picture.image = std::move(image);
     sdlkit::VisiblePieces(picture.image, picture.visible);
+    picture.hasTriangle =
+        sprite && sdlkit::EnclosingTriangle(picture.image, kTriangleReach, picture.triangle);
     atlas.pictures.push_back(std::move(picture));
     atlas.dirty = true;
     return int(atlas.pictures.size()) - 1;
@@ -312,6 +333,6 @@ int LoadGraph(const char* path, int) {
     kit::BmpImage image;
     if (!sdlkit::LoadPicture(path, image)) return -1;
     Atlas& atlas = TheAtlas();
-    atlas.handlePictures.push_back(sdlkit::AddPicture(std::move(image)));
+    atlas.handlePictures.push_back(sdlkit::AddPicture(std::move(image), true));
     return kFirstHandle + int(atlas.handlePictures.size()) - 1;
 }

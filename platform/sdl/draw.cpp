@@ -25,13 +25,9 @@ struct Batch {
 
     // Both buffers are sized once here; the frame loop only clears and refills
     // them, so drawing allocates nothing.
-    Batch() : indices(std::size_t(kBatchQuads) * 6) {
+    Batch() {
         vertices.reserve(std::size_t(kBatchQuads) * 4);
-        for (int quad = 0; quad < kBatchQuads; ++quad) {
-            const int base = quad * 4;
-            const int corners[6] = {0, 1, 2, 2, 3, 0};
-            for (int k = 0; k < 6; ++k) indices[std::size_t(quad) * 6 + k] = base + corners[k];
-        }
+        indices.reserve(std::size_t(kBatchQuads) * 6);
     }
 };
 
@@ -42,26 +38,32 @@ Batch& TheBatch() {
 
 bool plainQuads = false;
 
-// Without a graphics card a quad costs about what blending this many more pixels
-// does (llvmpipe sets up and walks every small triangle on its own), so a picture
-// drawn small is cheaper as one bounding box than as dozens of pieces of a few
-// pixels each: the boss's layers at a quarter of their size were 230 pieces.
-constexpr double kPixelsPerQuad = 128;
+// Without a graphics card every triangle costs about what blending this many
+// pixels does (llvmpipe sets up, bins and walks each on its own, and a small one
+// leaves most of its 4x4 blocks half used), so a picture is drawn the cheapest of
+// three ways: its pieces, their bounding box (two triangles), or one triangle
+// around them, larger but a triangle fewer. All show the same texels, mapped the
+// same way. Measured under llvmpipe: a 26x14 bullet as one triangle of 400 pixels
+// draws in 0.85 of the time of its square.
+constexpr double kPixelsPerTriangle = 200;
 
-struct PieceList {
-    const sdlkit::Piece* first;
-    int count;
-};
+enum class Shape { Pieces, Bounds, Triangle };
 
-// The pieces to draw the picture with at this scale: all of them, or their
-// bounding box alone where the pixels they leave out cost less than the quads
-// they add. Either shows the same picture.
-PieceList PiecesAtScale(const sdlkit::Region& image, double scale) {
-    if (image.pieceCount > 1 &&
-        scale * scale * image.texelsSaved < kPixelsPerQuad * (image.pieceCount - 1)) {
-        return PieceList{&image.bounds, 1};
+Shape CheapestShape(const sdlkit::Region& image, double scale) {
+    const double area = scale * scale;
+    Shape best = Shape::Pieces;
+    double cost = area * image.piecesTexels + 2 * kPixelsPerTriangle * image.pieceCount;
+    if (image.pieceCount > 1) {
+        const double bounds = area * image.boundsTexels + 2 * kPixelsPerTriangle;
+        if (bounds < cost) {
+            best = Shape::Bounds;
+            cost = bounds;
+        }
     }
-    return PieceList{image.pieces, image.pieceCount};
+    if (image.hasTriangle && area * image.triangleTexels + kPixelsPerTriangle < cost) {
+        best = Shape::Triangle;
+    }
+    return best;
 }
 
 SDL_Color ColorOf(unsigned color) {
@@ -118,16 +120,20 @@ bool PushSnappedPieces(const sdlkit::Region& image, float left, float top, float
         int(bottom - top) != int(image.height)) {
         return false;
     }
-    const PieceList list = PiecesAtScale(image, 1.0);
-    for (int k = 0; k < list.count; ++k) {
-        const sdlkit::Piece& piece = list.first[k];
+    const bool bounds =
+        image.pieceCount > 1 && image.boundsTexels + 2 * kPixelsPerTriangle <
+                                    image.piecesTexels + 2 * kPixelsPerTriangle * image.pieceCount;
+    const sdlkit::Piece* first = bounds ? &image.bounds : image.pieces;
+    const int count = bounds ? 1 : image.pieceCount;
+    for (int k = 0; k < count; ++k) {
+        const sdlkit::Piece& piece = first[k];
         if (int(left + piece.left) != int(left) + int(piece.left) ||
             int(top + piece.top) != int(top) + int(piece.top)) {
             return false;
         }
     }
-    for (int k = 0; k < list.count; ++k) {
-        const sdlkit::Piece& piece = list.first[k];
+    for (int k = 0; k < count; ++k) {
+        const sdlkit::Piece& piece = first[k];
         const float x0 = left + piece.left, y0 = top + piece.top;
         // Half a pixel over, so the width truncates to the piece's whole count.
         const float x1 = x0 + (piece.right - piece.left) + 0.5f;
@@ -161,9 +167,22 @@ int DrawImage(float x, float y, double scale, double angle, int handle, int tran
     };
     const bool cut = !plainQuads && transFlag != FALSE && reverseX == FALSE && reverseY == FALSE;
     if (cut && !SnapsVertices()) {
-        const PieceList list = PiecesAtScale(*image, scale);
-        for (int k = 0; k < list.count; ++k) {
-            const sdlkit::Piece& piece = list.first[k];
+        const Shape shape = CheapestShape(*image, scale);
+        if (shape == Shape::Triangle) {
+            SDL_FPoint at[3];
+            for (int k = 0; k < 3; ++k) {
+                const double dx = image->triangleX[k] * scale - halfWidth;
+                const double dy = image->triangleY[k] * scale - halfHeight;
+                at[k] = SDL_FPoint{float(x + dx * c - dy * s), float(y + dx * s + dy * c)};
+            }
+            sdlkit::PushTexturedTriangle(image->texture, at, kWhite, image->triangleU,
+                                         image->triangleV);
+            return 0;
+        }
+        const sdlkit::Piece* first = shape == Shape::Bounds ? &image->bounds : image->pieces;
+        const int count = shape == Shape::Bounds ? 1 : image->pieceCount;
+        for (int k = 0; k < count; ++k) {
+            const sdlkit::Piece& piece = first[k];
             SDL_FPoint pieceAt[4];
             corners(piece.left, piece.top, piece.right, piece.bottom, pieceAt);
             sdlkit::PushTexturedQuad(image->texture, pieceAt, kWhite, piece.u0, piece.v0, piece.u1,
@@ -214,14 +233,30 @@ namespace sdlkit {
 void PushTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color,
                       float left, float top, float right, float bottom) {
     Batch& batch = TheBatch();
-    if (batch.texture != texture || batch.vertices.size() == batch.vertices.capacity()) {
+    if (batch.texture != texture || batch.vertices.size() + 4 > batch.vertices.capacity()) {
         FlushBatch();
         batch.texture = texture;
     }
+    const int base = int(batch.vertices.size());
     batch.vertices.push_back(SDL_Vertex{corners[0], color, {left, top}});
     batch.vertices.push_back(SDL_Vertex{corners[1], color, {right, top}});
     batch.vertices.push_back(SDL_Vertex{corners[2], color, {right, bottom}});
     batch.vertices.push_back(SDL_Vertex{corners[3], color, {left, bottom}});
+    for (int corner : {0, 1, 2, 2, 3, 0}) batch.indices.push_back(base + corner);
+}
+
+void PushTexturedTriangle(SDL_Texture* texture, const SDL_FPoint corners[3], SDL_Color color,
+                          const float u[3], const float v[3]) {
+    Batch& batch = TheBatch();
+    if (batch.texture != texture || batch.vertices.size() + 4 > batch.vertices.capacity()) {
+        FlushBatch();
+        batch.texture = texture;
+    }
+    const int base = int(batch.vertices.size());
+    for (int k = 0; k < 3; ++k) {
+        batch.vertices.push_back(SDL_Vertex{corners[k], color, {u[k], v[k]}});
+        batch.indices.push_back(base + k);
+    }
 }
 
 void PushQuad(const Region& region, const SDL_FPoint corners[4], SDL_Color color, bool mirrorX,
@@ -236,14 +271,18 @@ void FlushBatch() {
     if (batch.vertices.empty()) return;
     SDL_Renderer* renderer = Renderer();
     if (renderer != nullptr && !DrawingSkipped()) {
-        const int count = int(batch.vertices.size());
-        SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), count,
-                           batch.indices.data(), count / 4 * 6);
+        SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(),
+                           int(batch.vertices.size()), batch.indices.data(),
+                           int(batch.indices.size()));
     }
     batch.vertices.clear();
+    batch.indices.clear();
 }
 
-void DiscardBatch() { TheBatch().vertices.clear(); }
+void DiscardBatch() {
+    TheBatch().vertices.clear();
+    TheBatch().indices.clear();
+}
 
 void PushTextCell(const Region& glyph, int x, int y, unsigned color) {
     if (plainQuads) {

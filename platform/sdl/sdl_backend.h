@@ -55,20 +55,29 @@ struct Piece {
 
 // Where one picture was packed: its page texture and its texel rectangle there as
 // 0..1 coordinates, plus its size in pixels, and the pieces that cover all of it
-// that can show (none for a picture that is see-through throughout), with their
-// bounding box as one piece and how many texels fewer the pieces hold than it.
+// that can show (none for a picture that is see-through throughout), their
+// bounding box as one piece, and for small pictures a triangle around them; each
+// with the texels it covers, so that a draw can take the cheapest.
 struct Region {
     SDL_Texture* texture = nullptr;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     float width = 0, height = 0;
     const Piece* pieces = nullptr;
     int pieceCount = 0;
+    float piecesTexels = 0;
     Piece bounds;
-    float texelsSaved = 0;
+    float boundsTexels = 0;
+    bool hasTriangle = false;
+    // Corners in texels from the picture's top-left corner, and in the page.
+    float triangleX[3] = {0, 0, 0}, triangleY[3] = {0, 0, 0};
+    float triangleU[3] = {0, 0, 0}, triangleV[3] = {0, 0, 0};
+    float triangleTexels = 0;
 };
 
-// Stores a decoded picture for the next atlas build; returns its picture id.
-int AddPicture(kit::BmpImage&& image);
+// Stores a decoded picture for the next atlas build; returns its picture id. A
+// sprite (LoadGraph's pictures, drawn at any angle and scale) also gets the
+// triangle it may be drawn as; glyphs are only ever drawn as their pieces.
+int AddPicture(kit::BmpImage&& image, bool sprite);
 // Drops every picture, handle and page texture (DxLib_End).
 void ClearPictures();
 // Packs pending pictures into page textures if any were added since the last
@@ -96,6 +105,18 @@ struct PieceRect {
 // see-through middles (frames, outlines) a few bands around what they show. Run
 // once per picture as it is added to the atlas.
 void VisiblePieces(const kit::BmpImage& image, std::vector<PieceRect>& pieces);
+// A triangle in texels, corners in either winding, with its area in texels.
+struct TriangleCorners {
+    float x[3] = {0, 0, 0}, y[3] = {0, 0, 0};
+    float area = 0;
+};
+// A small picture's showing texels (as VisiblePieces counts them) inside one
+// triangle of little more area than their bounding box: a renderer without a
+// graphics card draws one triangle for much less than the two of a quad. False
+// for large pictures, for pictures with anything showing on their outermost texels
+// (outside its square the triangle samples the atlas's margin, which repeats them)
+// and where a corner would lie more than reach texels outside the square.
+bool EnclosingTriangle(const kit::BmpImage& image, int reach, TriangleCorners& corners);
 
 // --- draw.cpp ---
 
@@ -108,6 +129,10 @@ void SetPlainQuads(bool plain);
 // bottom-left of the texture rectangle from (left, top) to (right, bottom), in 0..1.
 void PushTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color,
                       float left, float top, float right, float bottom);
+// Queues one textured triangle; corners in any winding, with their 0..1 texture
+// coordinates.
+void PushTexturedTriangle(SDL_Texture* texture, const SDL_FPoint corners[3], SDL_Color color,
+                          const float u[3], const float v[3]);
 // The same for a picture's whole rectangle, mirrored as asked; corners in order
 // top-left, top-right, bottom-right, bottom-left of the source rectangle.
 void PushQuad(const Region& region, const SDL_FPoint corners[4], SDL_Color color, bool mirrorX,

@@ -147,7 +147,7 @@ int RenderGlyph(TTF_Font* font, char ch) {
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
     if (!visible || image.width == 0 || image.height == 0) return -1;
-    return sdlkit::AddPicture(std::move(image));
+    return sdlkit::AddPicture(std::move(image), false);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // rectangles around the texels that can show gives the same picture for far fewer
 // blended pixels, which is what a frame costs on a renderer without a graphics card.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/sdl/sdl_backend.h"
@@ -71,6 +72,87 @@ PieceRect Tighten(const Mask& mask, PieceRect r) {
 }
 
 long long Area(const PieceRect& r) { return (long long)(r.right - r.left) * (r.bottom - r.top); }
+
+struct Point {
+    double x, y;
+};
+
+double Cross(const Point& o, const Point& a, const Point& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Counter-clockwise (on screen: y down), without collinear points.
+std::vector<Point> ConvexHull(std::vector<Point> points) {
+    std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
+    std::vector<Point> hull(2 * points.size());
+    std::size_t n = 0;
+    for (const Point& p : points) {
+        while (n >= 2 && Cross(hull[n - 2], hull[n - 1], p) <= 0) --n;
+        hull[n++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = n + 1; i-- > 0;) {
+        const Point& p = points[i];
+        while (n >= lower && Cross(hull[n - 2], hull[n - 1], p) <= 0) --n;
+        hull[n++] = p;
+    }
+    hull.resize(n > 1 ? n - 1 : n);
+    return hull;
+}
+
+// Coarse steps of the triangle search, in degrees; the fine search then tries
+// every whole degree within one coarse step of the best.
+constexpr int kCoarseStep = 10;
+constexpr int kTurn = 360;
+
+// For each whole degree, the outward normal of a side in that direction and how
+// far along it the hull reaches.
+struct Supports {
+    double nx[kTurn], ny[kTurn], h[kTurn];
+};
+
+void Support(const std::vector<Point>& hull, Supports& out) {
+    for (int d = 0; d < kTurn; ++d) {
+        const double angle = d * (3.14159265358979323846 / 180);
+        out.nx[d] = std::cos(angle);
+        out.ny[d] = std::sin(angle);
+        out.h[d] = -1e300;
+        for (const Point& p : hull)
+            out.h[d] = std::max(out.h[d], out.nx[d] * p.x + out.ny[d] * p.y);
+    }
+}
+
+struct Candidate {
+    bool valid = false;
+    double area = 0;
+    Point corners[3];
+    int degrees[3] = {0, 0, 0};
+};
+
+// The triangle bounded by the hull's supporting lines in three directions;
+// invalid unless the normals surround the origin (every gap between neighbours
+// under half a turn), which is when the lines bound one.
+Candidate Bound(const Supports& s, int a, int b, int c) {
+    Candidate out;
+    int d[3] = {((a % kTurn) + kTurn) % kTurn, ((b % kTurn) + kTurn) % kTurn,
+                ((c % kTurn) + kTurn) % kTurn};
+    std::sort(d, d + 3);
+    if (d[1] - d[0] >= kTurn / 2 || d[2] - d[1] >= kTurn / 2 ||
+        kTurn - (d[2] - d[0]) >= kTurn / 2 || d[0] == d[1] || d[1] == d[2]) {
+        return out;
+    }
+    for (int k = 0; k < 3; ++k) {
+        const int i = d[k], j = d[(k + 1) % 3];
+        const double det = s.nx[i] * s.ny[j] - s.nx[j] * s.ny[i];
+        out.corners[k] = Point{(s.h[i] * s.ny[j] - s.h[j] * s.ny[i]) / det,
+                               (s.nx[i] * s.h[j] - s.nx[j] * s.h[i]) / det};
+        out.degrees[k] = d[k];
+    }
+    out.area = std::fabs(Cross(out.corners[0], out.corners[1], out.corners[2])) / 2;
+    out.valid = true;
+    return out;
+}
 
 }  // namespace
 
@@ -162,6 +244,60 @@ void VisiblePieces(const kit::BmpImage& image, std::vector<PieceRect>& pieces) {
             }
         }
     }
+}
+
+// The smallest triangle around the showing texels, over sides in whole steps of
+// direction: a coarse search, then a fine one around the best. Candidates are the
+// three supporting lines of the texels' hull in three directions; the triangle they
+// bound holds every showing texel whole.
+bool EnclosingTriangle(const kit::BmpImage& image, int reach, TriangleCorners& corners) {
+    if (image.width <= 0 || image.height <= 0) return false;
+    if (std::max(image.width, image.height) > kSmallSide) return false;
+    // Beyond its square the triangle samples the atlas's margin, which repeats the
+    // picture's outermost texels: they must be see-through.
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const bool border = x == 0 || y == 0 || x == image.width - 1 || y == image.height - 1;
+            if (border && (image.argb[std::size_t(y) * image.width + x] >> 24) != 0) return false;
+        }
+    }
+    const Mask mask = ShowingTexels(image);
+    std::vector<Point> points;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (mask.At(x, y))
+                points.insert(points.end(), {{double(x), double(y)},
+                                             {double(x + 1), double(y)},
+                                             {double(x), double(y + 1)},
+                                             {double(x + 1), double(y + 1)}});
+    if (points.empty()) return false;
+    Supports supports;
+    Support(ConvexHull(std::move(points)), supports);
+    Candidate best;
+    auto consider = [&](int a, int b, int c) {
+        const Candidate candidate = Bound(supports, a, b, c);
+        if (candidate.valid && (!best.valid || candidate.area < best.area)) best = candidate;
+    };
+    for (int a = 0; a < kTurn; a += kCoarseStep)
+        for (int b = a + kCoarseStep; b < kTurn; b += kCoarseStep)
+            for (int c = b + kCoarseStep; c < kTurn; c += kCoarseStep) consider(a, b, c);
+    if (!best.valid) return false;
+    const Candidate coarse = best;
+    for (int i = -kCoarseStep; i <= kCoarseStep; ++i)
+        for (int j = -kCoarseStep; j <= kCoarseStep; ++j)
+            for (int k = -kCoarseStep; k <= kCoarseStep; ++k)
+                consider(coarse.degrees[0] + i, coarse.degrees[1] + j, coarse.degrees[2] + k);
+    for (int k = 0; k < 3; ++k) {
+        const Point& p = best.corners[k];
+        if (p.x < -reach || p.y < -reach || p.x > image.width + reach ||
+            p.y > image.height + reach) {
+            return false;
+        }
+        corners.x[k] = float(p.x);
+        corners.y[k] = float(p.y);
+    }
+    corners.area = float(best.area);
+    return true;
 }
 
 }  // namespace sdlkit
