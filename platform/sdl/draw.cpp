@@ -36,6 +36,18 @@ Batch& TheBatch() {
     return batch;
 }
 
+// The batch, flushed first if it holds another texture or has no room for this
+// many more vertices (the indices have room whenever the vertices do: at most six
+// to every four).
+Batch& BatchFor(SDL_Texture* texture, std::size_t vertices) {
+    Batch& batch = TheBatch();
+    if (batch.texture != texture || batch.vertices.size() + vertices > batch.vertices.capacity()) {
+        sdlkit::FlushBatch();
+        batch.texture = texture;
+    }
+    return batch;
+}
+
 bool plainQuads = false;
 
 // Without a graphics card every triangle costs about what blending this many
@@ -49,7 +61,7 @@ constexpr double kPixelsPerTriangle = 200;
 
 enum class Shape { Pieces, Bounds, Triangle };
 
-Shape CheapestShape(const sdlkit::Region& image, double scale) {
+Shape CheapestShape(const sdlkit::Region& image, double scale, bool triangleAllowed) {
     const double area = scale * scale;
     Shape best = Shape::Pieces;
     double cost = area * image.piecesTexels + 2 * kPixelsPerTriangle * image.pieceCount;
@@ -60,7 +72,8 @@ Shape CheapestShape(const sdlkit::Region& image, double scale) {
             cost = bounds;
         }
     }
-    if (image.hasTriangle && area * image.triangleTexels + kPixelsPerTriangle < cost) {
+    if (triangleAllowed && image.hasTriangle &&
+        area * image.triangleTexels + kPixelsPerTriangle < cost) {
         best = Shape::Triangle;
     }
     return best;
@@ -120,9 +133,7 @@ bool PushSnappedPieces(const sdlkit::Region& image, float left, float top, float
         int(bottom - top) != int(image.height)) {
         return false;
     }
-    const bool bounds =
-        image.pieceCount > 1 && image.boundsTexels + 2 * kPixelsPerTriangle <
-                                    image.piecesTexels + 2 * kPixelsPerTriangle * image.pieceCount;
+    const bool bounds = CheapestShape(image, 1.0, false) == Shape::Bounds;
     const sdlkit::Piece* first = bounds ? &image.bounds : image.pieces;
     const int count = bounds ? 1 : image.pieceCount;
     for (int k = 0; k < count; ++k) {
@@ -167,7 +178,7 @@ int DrawImage(float x, float y, double scale, double angle, int handle, int tran
     };
     const bool cut = !plainQuads && transFlag != FALSE && reverseX == FALSE && reverseY == FALSE;
     if (cut && !SnapsVertices()) {
-        const Shape shape = CheapestShape(*image, scale);
+        const Shape shape = CheapestShape(*image, scale, true);
         if (shape == Shape::Triangle) {
             SDL_FPoint at[3];
             for (int k = 0; k < 3; ++k) {
@@ -232,11 +243,7 @@ namespace sdlkit {
 
 void PushTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color,
                       float left, float top, float right, float bottom) {
-    Batch& batch = TheBatch();
-    if (batch.texture != texture || batch.vertices.size() + 4 > batch.vertices.capacity()) {
-        FlushBatch();
-        batch.texture = texture;
-    }
+    Batch& batch = BatchFor(texture, 4);
     const int base = int(batch.vertices.size());
     batch.vertices.push_back(SDL_Vertex{corners[0], color, {left, top}});
     batch.vertices.push_back(SDL_Vertex{corners[1], color, {right, top}});
@@ -247,11 +254,7 @@ void PushTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Col
 
 void PushTexturedTriangle(SDL_Texture* texture, const SDL_FPoint corners[3], SDL_Color color,
                           const float u[3], const float v[3]) {
-    Batch& batch = TheBatch();
-    if (batch.texture != texture || batch.vertices.size() + 4 > batch.vertices.capacity()) {
-        FlushBatch();
-        batch.texture = texture;
-    }
+    Batch& batch = BatchFor(texture, 3);
     const int base = int(batch.vertices.size());
     for (int k = 0; k < 3; ++k) {
         batch.vertices.push_back(SDL_Vertex{corners[k], color, {u[k], v[k]}});
