@@ -204,15 +204,10 @@ SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, Page
         region.piecesTexels = region.boundsTexels = 0;
         region.bounds = sdlkit::Piece{};
         region.hasTriangle = atlas.pictures[i].hasTriangle;
-        if (region.hasTriangle) {
-            const sdlkit::TriangleCorners& t = atlas.pictures[i].triangle;
-            for (int k = 0; k < 3; ++k) {
-                region.triangleX[k] = t.x[k];
-                region.triangleY[k] = t.y[k];
-                region.triangleU[k] = (x + t.x[k]) / float(size.width);
-                region.triangleV[k] = (y + t.y[k]) / float(size.height);
-            }
-            region.triangleTexels = t.area;
+        region.triangle = atlas.pictures[i].triangle;
+        for (int k = 0; k < 3; ++k) {
+            region.triangleU[k] = (x + region.triangle.x[k]) / float(size.width);
+            region.triangleV[k] = (y + region.triangle.y[k]) / float(size.height);
         }
         if (visible.empty()) continue;
         sdlkit::PieceRect bounds = visible.front();

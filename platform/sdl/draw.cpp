@@ -73,10 +73,16 @@ Shape CheapestShape(const sdlkit::Region& image, double scale, bool triangleAllo
         }
     }
     if (triangleAllowed && image.hasTriangle &&
-        area * image.triangleTexels + kPixelsPerTriangle < cost) {
+        area * image.triangle.area + kPixelsPerTriangle < cost) {
         best = Shape::Triangle;
     }
     return best;
+}
+
+// The pieces a shape other than the triangle is drawn as.
+const sdlkit::Piece* PiecesOf(const sdlkit::Region& image, Shape shape, int& count) {
+    count = shape == Shape::Bounds ? 1 : image.pieceCount;
+    return shape == Shape::Bounds ? &image.bounds : image.pieces;
 }
 
 SDL_Color ColorOf(unsigned color) {
@@ -133,9 +139,8 @@ bool PushSnappedPieces(const sdlkit::Region& image, float left, float top, float
         int(bottom - top) != int(image.height)) {
         return false;
     }
-    const bool bounds = CheapestShape(image, 1.0, false) == Shape::Bounds;
-    const sdlkit::Piece* first = bounds ? &image.bounds : image.pieces;
-    const int count = bounds ? 1 : image.pieceCount;
+    int count = 0;
+    const sdlkit::Piece* first = PiecesOf(image, CheapestShape(image, 1.0, false), count);
     for (int k = 0; k < count; ++k) {
         const sdlkit::Piece& piece = first[k];
         if (int(left + piece.left) != int(left) + int(piece.left) ||
@@ -166,32 +171,32 @@ int DrawImage(float x, float y, double scale, double angle, int handle, int tran
     const double s = std::sin(angle);
     const double halfWidth = image->width * scale / 2;
     const double halfHeight = image->height * scale / 2;
+    // Where the point (u, v) of the picture, in texels from its top-left corner, lands.
+    auto place = [&](double u, double v) {
+        const double dx = u * scale - halfWidth, dy = v * scale - halfHeight;
+        return SDL_FPoint{float(x + dx * c - dy * s), float(y + dx * s + dy * c)};
+    };
     // The quad of the texels from (left, top) to (right, bottom) of the picture; the
     // whole picture's corners come out as the plain square's, bit for bit.
     auto corners = [&](double left, double top, double right, double bottom, SDL_FPoint out[4]) {
-        const double dx[4] = {left * scale - halfWidth, right * scale - halfWidth,
-                              right * scale - halfWidth, left * scale - halfWidth};
-        const double dy[4] = {top * scale - halfHeight, top * scale - halfHeight,
-                              bottom * scale - halfHeight, bottom * scale - halfHeight};
-        for (int k = 0; k < 4; ++k)
-            out[k] = SDL_FPoint{float(x + dx[k] * c - dy[k] * s), float(y + dx[k] * s + dy[k] * c)};
+        out[0] = place(left, top);
+        out[1] = place(right, top);
+        out[2] = place(right, bottom);
+        out[3] = place(left, bottom);
     };
     const bool cut = !plainQuads && transFlag != FALSE && reverseX == FALSE && reverseY == FALSE;
     if (cut && !SnapsVertices()) {
         const Shape shape = CheapestShape(*image, scale, true);
         if (shape == Shape::Triangle) {
-            SDL_FPoint at[3];
-            for (int k = 0; k < 3; ++k) {
-                const double dx = image->triangleX[k] * scale - halfWidth;
-                const double dy = image->triangleY[k] * scale - halfHeight;
-                at[k] = SDL_FPoint{float(x + dx * c - dy * s), float(y + dx * s + dy * c)};
-            }
-            sdlkit::PushTexturedTriangle(image->texture, at, kWhite, image->triangleU,
+            const sdlkit::TriangleCorners& t = image->triangle;
+            const SDL_FPoint triangleAt[3] = {place(t.x[0], t.y[0]), place(t.x[1], t.y[1]),
+                                              place(t.x[2], t.y[2])};
+            sdlkit::PushTexturedTriangle(image->texture, triangleAt, kWhite, image->triangleU,
                                          image->triangleV);
             return 0;
         }
-        const sdlkit::Piece* first = shape == Shape::Bounds ? &image->bounds : image->pieces;
-        const int count = shape == Shape::Bounds ? 1 : image->pieceCount;
+        int count = 0;
+        const sdlkit::Piece* first = PiecesOf(*image, shape, count);
         for (int k = 0; k < count; ++k) {
             const sdlkit::Piece& piece = first[k];
             SDL_FPoint pieceAt[4];

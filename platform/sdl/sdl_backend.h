@@ -53,6 +53,12 @@ struct Piece {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
+// A triangle in texels, corners in either winding, with its area in texels.
+struct TriangleCorners {
+    float x[3] = {0, 0, 0}, y[3] = {0, 0, 0};
+    float area = 0;
+};
+
 // Where one picture was packed: its page texture and its texel rectangle there as
 // 0..1 coordinates, plus its size in pixels, and the pieces that cover all of it
 // that can show (none for a picture that is see-through throughout), their
@@ -68,10 +74,8 @@ struct Region {
     Piece bounds;
     float boundsTexels = 0;
     bool hasTriangle = false;
-    // Corners in texels from the picture's top-left corner, and in the page.
-    float triangleX[3] = {0, 0, 0}, triangleY[3] = {0, 0, 0};
-    float triangleU[3] = {0, 0, 0}, triangleV[3] = {0, 0, 0};
-    float triangleTexels = 0;
+    TriangleCorners triangle;  // in texels from the picture's top-left corner
+    float triangleU[3] = {0, 0, 0}, triangleV[3] = {0, 0, 0};  // its corners in the page
 };
 
 // Stores a decoded picture for the next atlas build; returns its picture id. A
@@ -105,11 +109,6 @@ struct PieceRect {
 // see-through middles (frames, outlines) a few bands around what they show. Run
 // once per picture as it is added to the atlas.
 void VisiblePieces(const kit::BmpImage& image, std::vector<PieceRect>& pieces);
-// A triangle in texels, corners in either winding, with its area in texels.
-struct TriangleCorners {
-    float x[3] = {0, 0, 0}, y[3] = {0, 0, 0};
-    float area = 0;
-};
 // A small picture's showing texels (as VisiblePieces counts them) inside one
 // triangle of little more area than their bounding box: a renderer without a
 // graphics card draws one triangle for much less than the two of a quad. False

@@ -255,12 +255,13 @@ bool EnclosingTriangle(const kit::BmpImage& image, int reach, TriangleCorners& c
     if (std::max(image.width, image.height) > kSmallSide) return false;
     // Beyond its square the triangle samples the atlas's margin, which repeats the
     // picture's outermost texels: they must be see-through.
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const bool border = x == 0 || y == 0 || x == image.width - 1 || y == image.height - 1;
-            if (border && (image.argb[std::size_t(y) * image.width + x] >> 24) != 0) return false;
-        }
-    }
+    auto shows = [&](int x, int y) {
+        return (image.argb[std::size_t(y) * image.width + x] >> 24) != 0;
+    };
+    for (int x = 0; x < image.width; ++x)
+        if (shows(x, 0) || shows(x, image.height - 1)) return false;
+    for (int y = 0; y < image.height; ++y)
+        if (shows(0, y) || shows(image.width - 1, y)) return false;
     const Mask mask = ShowingTexels(image);
     std::vector<Point> points;
     for (int y = 0; y < image.height; ++y)
