@@ -51,6 +51,9 @@ struct Atlas {
     std::vector<Picture> pictures;  // [0] is the white block
     std::vector<int> handlePictures;
     std::vector<SDL_Texture*> pages;
+    // Each page's pixels, parallel to pages, under the software renderer only
+    // (soft_blit.cpp reads them); empty otherwise.
+    std::vector<std::vector<std::uint32_t>> pagePixels;
     // Every packed picture's pieces, the regions pointing into it; rebuilt with
     // the pages.
     std::vector<sdlkit::Piece> pieces;
@@ -76,6 +79,7 @@ void AddWhiteBlockIfEmpty(Atlas& atlas) {
 void DestroyPages(Atlas& atlas) {
     for (SDL_Texture* page : atlas.pages) SDL_DestroyTexture(page);
     atlas.pages.clear();
+    atlas.pagePixels.clear();
     atlas.pieces.clear();
     for (Picture& picture : atlas.pictures) picture.region = sdlkit::Region{};
 }
@@ -225,6 +229,7 @@ SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, Page
             float((long long)(bounds.right - bounds.left) * (bounds.bottom - bounds.top));
     }
     SDL_UpdateTexture(page, nullptr, pixels.data(), size.width * int(sizeof(std::uint32_t)));
+    if (sdlkit::SoftFrame() != nullptr) atlas.pagePixels.push_back(std::move(pixels));
     return page;
 }
 
@@ -309,6 +314,17 @@ const Region* HandleRegion(int handle) {
 }
 
 const Region* WhiteRegion() { return PictureRegion(0); }
+
+SoftTexture PagePixels(SDL_Texture* page) {
+    const Atlas& atlas = TheAtlas();
+    for (std::size_t i = 0; i < atlas.pagePixels.size() && i < atlas.pages.size(); ++i) {
+        if (atlas.pages[i] != page) continue;
+        int width = 0, height = 0;
+        SDL_QueryTexture(page, nullptr, nullptr, &width, &height);
+        return SoftTexture{atlas.pagePixels[i].data(), width, height};
+    }
+    return SoftTexture{};
+}
 
 void SetAtlasScaleMode(SDL_ScaleMode mode) {
     Atlas& atlas = TheAtlas();

@@ -21,13 +21,15 @@ constexpr int kBatchQuads = 8192;
 struct Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<int> pending;  // DrawSoftBatch's scratch
     SDL_Texture* texture = nullptr;
 
-    // Both buffers are sized once here; the frame loop only clears and refills
+    // The buffers are sized once here; the frame loop only clears and refills
     // them, so drawing allocates nothing.
     Batch() {
         vertices.reserve(std::size_t(kBatchQuads) * 4);
         indices.reserve(std::size_t(kBatchQuads) * 6);
+        pending.reserve(indices.capacity());
     }
 };
 
@@ -278,10 +280,18 @@ void FlushBatch() {
     Batch& batch = TheBatch();
     if (batch.vertices.empty()) return;
     SDL_Renderer* renderer = Renderer();
+    SDL_Surface* soft = SoftFrame();
     if (renderer != nullptr && !DrawingSkipped()) {
-        SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(),
-                           int(batch.vertices.size()), batch.indices.data(),
-                           int(batch.indices.size()));
+        // The plain squares stay SDL's own, the reference for the blitted ones.
+        if (soft != nullptr && !plainQuads) {
+            DrawSoftBatch(renderer, soft, batch.texture, PagePixels(batch.texture),
+                          batch.vertices.data(), batch.indices.data(), int(batch.indices.size()),
+                          batch.pending);
+        } else {
+            SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(),
+                               int(batch.vertices.size()), batch.indices.data(),
+                               int(batch.indices.size()));
+        }
     }
     batch.vertices.clear();
     batch.indices.clear();
@@ -306,7 +316,10 @@ void PushTextCell(const Region& glyph, int x, int y, unsigned color) {
     }
 }
 
-void SetPlainQuads(bool plain) { plainQuads = plain; }
+void SetPlainQuads(bool plain) {
+    FlushBatch();
+    plainQuads = plain;
+}
 
 }  // namespace sdlkit
 

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/common/bmp.h"
@@ -23,6 +24,8 @@ constexpr int kFrameHeight = 480;
 
 // Null before DxLib_Init succeeds and after DxLib_End: every draw checks it.
 SDL_Renderer* Renderer();
+// The game's window, likewise.
+SDL_Window* MainWindow();
 
 // Where the 640x480 frame goes in a drawable of width x height pixels, centred:
 // scaled by the largest whole multiple that fits (sampled nearest, so every
@@ -43,6 +46,11 @@ PicturePlacement PlacePicture(int width, int height);
 // atlas and the batch, and every flip still presents and clears.
 void SkipDrawing(bool skip);
 bool DrawingSkipped();
+
+// Under SDL's software renderer, the surface it draws the frame into, which we
+// also draw into directly (soft_blit.cpp) and present ourselves; null under
+// every other renderer.
+SDL_Surface* SoftFrame();
 
 // --- atlas.cpp ---
 
@@ -97,6 +105,14 @@ const Region* WhiteRegion();
 // Nearest or linear sampling for every page (SetDrawMode).
 void SetAtlasScaleMode(SDL_ScaleMode mode);
 
+// A page's pixels as uploaded (ARGB, plain alpha), kept beside the texture only
+// while there is a SoftFrame; pixels is null for any other texture.
+struct SoftTexture {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+};
+SoftTexture PagePixels(SDL_Texture* page);
+
 // --- trim.cpp ---
 
 // A rectangle of texels; right and bottom are one past the last.
@@ -144,6 +160,20 @@ void DiscardBatch();
 // Queues a glyph's cell unscaled with its top-left corner at (x, y), tinted by a
 // 0xRRGGBB colour.
 void PushTextCell(const Region& glyph, int x, int y, unsigned color);
+
+// --- soft_blit.cpp ---
+
+// Draws one textured triangle into the surface exactly as SDL's software
+// renderer would draw it from these vertices, with the texture blending;
+// false, having drawn nothing, where it cannot promise that.
+bool BlitSoftTriangle(const SoftTexture& texture, SDL_Surface* surface, const SDL_Vertex& v0,
+                      const SDL_Vertex& v1, const SDL_Vertex& v2);
+// SDL_RenderGeometry for the software renderer drawing into frame, giving the
+// same pixels: the triangles it would draw one by one are blitted here, the
+// rest go to SDL in order. pending is scratch room for as many indices.
+void DrawSoftBatch(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Texture* texture,
+                   const SoftTexture& pixels, const SDL_Vertex* vertices, const int* indices,
+                   int indexCount, std::vector<int>& pending);
 
 // --- text.cpp ---
 

@@ -41,6 +41,10 @@ struct WindowState {
     SDL_Texture* frame = nullptr;
     // This frame is drawn straight into the window, not into `frame`.
     bool direct = false;
+    // Under the software renderer instead of both: the frame as a surface of
+    // our own, which the renderer draws into and ScreenFlip copies to the
+    // window's surface.
+    SDL_Surface* softFrame = nullptr;
     bool closed = false;
     bool windowed = true;
     bool logToFile = false;
@@ -91,13 +95,66 @@ bool OfferVisibleVideoDrivers() {
     return true;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The frame surface in the window surface's own layout where that is a plain
+// 32-bit one, so the copy at every flip is a straight one.
+SDL_Surface* CreateSoftFrame(SDL_Window* window) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (shown != nullptr && (shown->format->format == SDL_PIXELFORMAT_RGB888 ||
+                             shown->format->format == SDL_PIXELFORMAT_ARGB8888)) {
+        format = shown->format->format;
+    }
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kFrameWidth, kFrameHeight, 32, format);
+    if (frame != nullptr) SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    return frame;
+}
+
 // Accelerated first; a machine without a GPU driver (a server, Xvfb without GLX)
-// still gets a picture from the software renderer.
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
+// still gets a picture from the software renderer. That one draws into a frame
+// surface of ours rather than the window's, so that the turned sprites, which it
+// draws slowly, can be drawn into the same pixels by soft_blit.cpp.
+SDL_Renderer* CreateRenderer(WindowState& state) {
     SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer != nullptr) return renderer;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+        SDL_CreateRenderer(state.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer != nullptr && !IsSoftware(renderer)) return renderer;
+    // Chosen by name (SDL_RENDER_DRIVER=software): it drew into the window.
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    state.softFrame = CreateSoftFrame(state.window);
+    if (state.softFrame == nullptr) return nullptr;
+    renderer = SDL_CreateSoftwareRenderer(state.softFrame);
+    if (renderer == nullptr) {
+        SDL_FreeSurface(state.softFrame);
+        state.softFrame = nullptr;
+    }
+    return renderer;
+}
+
+// Black bars and the frame scaled into the window's surface, as ShowFrame does
+// for the frame texture, then the window updated.
+void PresentSoftFrame(const WindowState& state) {
+    SDL_RenderFlush(state.renderer);
+    SDL_Surface* shown = SDL_GetWindowSurface(state.window);
+    if (shown == nullptr) return;
+    SDL_Surface* frame = state.softFrame;
+    if (shown->w == kFrameWidth && shown->h == kFrameHeight) {
+        SDL_BlitSurface(frame, nullptr, shown, nullptr);
+    } else {
+        SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+        sdlkit::PicturePlacement placement = sdlkit::PlacePicture(shown->w, shown->h);
+        if (placement.rect.w > 0 && placement.rect.h > 0) {
+            if (placement.wholeMultiple || shown->format->format != frame->format->format) {
+                SDL_BlitScaled(frame, nullptr, shown, &placement.rect);
+            } else {
+                SDL_SoftStretchLinear(frame, nullptr, shown, &placement.rect);
+            }
+        }
+    }
+    SDL_UpdateWindowSurface(state.window);
 }
 
 SDL_Texture* CreateFrame(SDL_Renderer* renderer) {
@@ -177,6 +234,10 @@ namespace sdlkit {
 
 SDL_Renderer* Renderer() { return Window().renderer; }
 
+SDL_Window* MainWindow() { return Window().window; }
+
+SDL_Surface* SoftFrame() { return Window().softFrame; }
+
 PicturePlacement PlacePicture(int width, int height) {
     PicturePlacement placement;
     if (width <= 0 || height <= 0) return placement;
@@ -244,7 +305,7 @@ int DxLib_Init() {
         return -1;
     }
     sdlkit::SetWindowIcon(state.window);
-    state.renderer = CreateRenderer(state.window);
+    state.renderer = CreateRenderer(state);
     if (state.renderer == nullptr) {
         RememberError("no renderer: ");
         SDL_DestroyWindow(state.window);
@@ -253,8 +314,8 @@ int DxLib_Init() {
         return -1;
     }
     SDL_SetWindowMinimumSize(state.window, kMinimumWidth, kMinimumHeight);
-    state.frame = CreateFrame(state.renderer);
-    if (state.frame == nullptr) {
+    state.frame = state.softFrame != nullptr ? nullptr : CreateFrame(state.renderer);
+    if (state.frame == nullptr && state.softFrame == nullptr) {
         SDL_RenderSetLogicalSize(state.renderer, kFrameWidth, kFrameHeight);
     }
     ChooseTarget(state);
@@ -278,8 +339,10 @@ int DxLib_End() {
     sdlkit::StartKeyPass();
     if (state.frame != nullptr) SDL_DestroyTexture(state.frame);
     if (state.renderer != nullptr) SDL_DestroyRenderer(state.renderer);
+    if (state.softFrame != nullptr) SDL_FreeSurface(state.softFrame);
     if (state.window != nullptr) SDL_DestroyWindow(state.window);
     state.frame = nullptr;
+    state.softFrame = nullptr;
     state.direct = false;
     state.renderer = nullptr;
     state.window = nullptr;
@@ -359,8 +422,12 @@ int ScreenFlip() {
         if (now < due) SDL_Delay(Uint32(due - now));
     } else {
         sdlkit::FlushBatch();
-        if (state.frame != nullptr && !state.direct && !skipDrawing) ShowFrame(state);
-        SDL_RenderPresent(state.renderer);
+        if (state.softFrame != nullptr) {
+            if (!skipDrawing) PresentSoftFrame(state);
+        } else {
+            if (state.frame != nullptr && !state.direct && !skipDrawing) ShowFrame(state);
+            SDL_RenderPresent(state.renderer);
+        }
 #ifdef __EMSCRIPTEN__
         sdlkit::WaitForBrowserFrame();
 #endif

@@ -24,5 +24,5 @@ protected:
         ASSERT_EQ(DxLib_Init(), 0) << DxLib_LastError();
     }
     void TearDown() override { DxLib_End(); }
-    static SDL_Window* TheWindow() { return SDL_RenderGetWindow(sdlkit::Renderer()); }
+    static SDL_Window* TheWindow() { return sdlkit::MainWindow(); }
 };

@@ -313,7 +313,7 @@ int main(int argc, char** argv) {
     Run run;
     run.timer = CreateFrameTimer();
     run.state = CreateGameState();
-    run.window = SDL_RenderGetWindow(sdlkit::Renderer());
+    run.window = sdlkit::MainWindow();
     run.soak = std::make_unique<SoakRun>();
     run.soak->rng = options.seed ^ 0x5EED5EED5EED5EEDull;
     StartStorm(run.storm, options.seed, run.window, realDesktop);

@@ -1,0 +1,357 @@
+// The software renderer's turned sprites, drawn by us into its frame surface.
+//
+// SDL's software renderer copies upright quads as blits, but draws every other
+// quad as two triangles through a loop that visits the whole bounding box and
+// divides twice in 64 bits for every pixel; a frame of the stage 2 rain spends
+// 40 ms there. The loop below gives the very same pixels: the same corners
+// (truncated to whole pixels and texels), the same top-left rule, the same
+// texel for each pixel and the same integer blend. It only walks each row
+// between the triangle's edges and steps the texel coordinates by exact
+// quotient and remainder instead of dividing. sdl.TrimmedDrawing holds it to
+// SDL's own pixels on recorded frames of play.
+//
+// Where SDL would do anything else (a pair of triangles forming an upright
+// rectangle, which it copies; mixed vertex colours; a blend mode other than
+// blending; corners so far out that its 32-bit sums would wrap), the triangles
+// go to SDL as they are.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+// Corners further out than this (in pixels or texels) go to SDL: its 32-bit
+// cross products of doubled coordinates stay far from wrapping below it.
+constexpr float kFarthest = 4096;
+
+// Floor of a / b for b > 0.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+struct Point {
+    int x, y;
+};
+
+int Cross(Point a, Point b, int cx, int cy) {
+    return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+bool IsTopLeft(Point a, Point b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && a.x > b.x) || b.y > a.y;
+}
+
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// One channel layout of a 32-bit surface: whole bytes, alpha optional.
+struct Layout {
+    int r, g, b, a;  // shifts; a < 0 without alpha
+};
+
+bool LayoutOf(const SDL_PixelFormat& format, Layout& layout) {
+    if (format.BytesPerPixel != 4 || format.Rloss != 0 || format.Gloss != 0 || format.Bloss != 0 ||
+        format.Rmask != (0xFFu << format.Rshift) || format.Gmask != (0xFFu << format.Gshift) ||
+        format.Bmask != (0xFFu << format.Bshift)) {
+        return false;
+    }
+    if (format.Amask != 0 && (format.Aloss != 0 || format.Amask != (0xFFu << format.Ashift))) {
+        return false;
+    }
+    layout = Layout{format.Rshift, format.Gshift, format.Bshift,
+                    format.Amask != 0 ? int(format.Ashift) : -1};
+    return true;
+}
+
+// The pixels of one triangle, blended as SDL blends a texture with plain alpha
+// onto a surface: colour and alpha modulated by the vertex colour, the source
+// multiplied by its alpha, then over the destination, each step a truncating
+// division by 255.
+struct Blend {
+    std::uint32_t modR, modG, modB, modA;
+    bool modColor, modAlpha;
+    Layout out;
+
+    std::uint32_t Over(std::uint32_t texel, std::uint32_t pixel) const {
+        std::uint32_t sa = texel >> 24;
+        std::uint32_t sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
+        if (modColor) {
+            sr = sr * modR / 255;
+            sg = sg * modG / 255;
+            sb = sb * modB / 255;
+        }
+        if (modAlpha) sa = sa * modA / 255;
+        if (sa < 255) {
+            sr = sr * sa / 255;
+            sg = sg * sa / 255;
+            sb = sb * sa / 255;
+        }
+        const std::uint32_t keep = 255 - sa;
+        const std::uint32_t dr = (pixel >> out.r) & 0xFF, dg = (pixel >> out.g) & 0xFF,
+                            db = (pixel >> out.b) & 0xFF;
+        std::uint32_t result = ((sr + keep * dr / 255) << out.r) |
+                               ((sg + keep * dg / 255) << out.g) |
+                               ((sb + keep * db / 255) << out.b);
+        if (out.a >= 0) {
+            const std::uint32_t da = (pixel >> out.a) & 0xFF;
+            result |= (sa + keep * da / 255) << out.a;
+        }
+        return result;
+    }
+};
+
+// What SDL_RenderGeometry makes of a vertex for the software renderer.
+struct Corner {
+    Point dst;  // in half pixels
+    Point src;  // in texels
+};
+
+bool CornerOf(const SDL_Vertex& vertex, int textureWidth, int textureHeight, Corner& corner) {
+    const SDL_FPoint at = vertex.position;
+    if (!(std::abs(at.x) < kFarthest && std::abs(at.y) < kFarthest)) return false;
+    corner.dst = Point{int(at.x) * 2, int(at.y) * 2};
+    corner.src = Point{int(vertex.tex_coord.x * float(textureWidth)),
+                       int(vertex.tex_coord.y * float(textureHeight))};
+    return true;
+}
+
+// Steps floor(n / d) along a row as n grows by a fixed amount each pixel.
+struct Stepper {
+    std::int64_t q, r, dq, dr, d;
+
+    Stepper(std::int64_t n, std::int64_t step, std::int64_t divisor)
+        : q(FloorDiv(n, divisor)),
+          r(n - q * divisor),
+          dq(FloorDiv(step, divisor)),
+          dr(step - dq * divisor),
+          d(divisor) {}
+
+    void Next() {
+        q += dq;
+        r += dr;
+        if (r >= d) {
+            r -= d;
+            ++q;
+        }
+    }
+};
+
+// The first and last x in [0, width) where w + x * step + bias >= 0; empty when
+// first > last.
+void Clamp(std::int64_t w, std::int64_t step, int bias, int& first, int& last) {
+    const std::int64_t need = -std::int64_t(bias) - w;  // x * step >= need
+    if (step == 0) {
+        if (need > 0) last = -1;
+        return;
+    }
+    if (step > 0) {
+        const std::int64_t from = -FloorDiv(-need, step);
+        if (from > first) first = from > last + 1 ? last + 1 : int(from);
+    } else {
+        const std::int64_t to = FloorDiv(-need, -step);
+        if (to < last) last = to < first - 1 ? first - 1 : int(to);
+    }
+}
+
+}  // namespace
+
+namespace sdlkit {
+
+bool BlitSoftTriangle(const SoftTexture& texture, SDL_Surface* surface, const SDL_Vertex& v0,
+                      const SDL_Vertex& v1, const SDL_Vertex& v2) {
+    if (!SameColor(v0.color, v1.color) || !SameColor(v1.color, v2.color)) return false;
+    Layout out{};
+    if (!LayoutOf(*surface->format, out)) return false;
+    Corner c[3];
+    if (!CornerOf(v0, texture.width, texture.height, c[0]) ||
+        !CornerOf(v1, texture.width, texture.height, c[1]) ||
+        !CornerOf(v2, texture.width, texture.height, c[2])) {
+        return false;
+    }
+    const Point d0 = c[0].dst, d1 = c[1].dst, d2 = c[2].dst;
+    int area = Cross(d0, d1, d2.x, d2.y);
+    if (area == 0) return true;
+
+    // The bounding box in whole pixels, clipped to the surface and its clip rectangle.
+    const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+    const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+    SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    SDL_Rect clip{};
+    SDL_GetClipRect(surface, &clip);
+    if (!SDL_IntersectRect(&box, &whole, &box) || !SDL_IntersectRect(&box, &clip, &box)) {
+        return true;
+    }
+
+    // Texel coordinates are interpolated up to and including the largest, so
+    // corners on the far edge of the texels step back by one.
+    Point s[3] = {c[0].src, c[1].src, c[2].src};
+    const int sMaxX = std::max({s[0].x, s[1].x, s[2].x}),
+              sMinX = std::min({s[0].x, s[1].x, s[2].x});
+    const int sMaxY = std::max({s[0].y, s[1].y, s[2].y}),
+              sMinY = std::min({s[0].y, s[1].y, s[2].y});
+    for (Point& p : s) {
+        if (sMaxX > sMinX && p.x == sMaxX) --p.x;
+        if (sMaxY > sMinY && p.y == sMaxY) --p.y;
+    }
+
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    // SDL keeps these two products in 32 bits; beyond that it no longer draws
+    // what the sums say.
+    const std::int64_t s2AreaX = std::int64_t(s[2].x) * area, s2AreaY = std::int64_t(s[2].y) * area;
+    if (s2AreaX > INT32_MAX || s2AreaY > INT32_MAX) return false;
+
+    const int sign = clockwise ? 1 : -1;
+    const std::int64_t stepX[3] = {sign * (d1.y - d2.y) * 2, sign * (d2.y - d0.y) * 2,
+                                   sign * (d0.y - d1.y) * 2};
+    const std::int64_t stepY[3] = {sign * (d2.x - d1.x) * 2, sign * (d0.x - d2.x) * 2,
+                                   sign * (d1.x - d0.x) * 2};
+    const int px = box.x * 2 + 1, py = box.y * 2 + 1;  // the first pixel's centre
+    std::int64_t row[3] = {std::int64_t(sign) * Cross(d1, d2, px, py),
+                           std::int64_t(sign) * Cross(d2, d0, px, py),
+                           std::int64_t(sign) * Cross(d0, d1, px, py)};
+    const int bias[3] = {IsTopLeft(d1, d2, clockwise) ? 0 : -1,
+                         IsTopLeft(d2, d0, clockwise) ? 0 : -1,
+                         IsTopLeft(d0, d1, clockwise) ? 0 : -1};
+
+    const std::int64_t u0 = s[0].x - s[2].x, u1 = s[1].x - s[2].x;
+    const std::int64_t t0 = s[0].y - s[2].y, t1 = s[1].y - s[2].y;
+    const std::int64_t uStep = stepX[0] * u0 + stepX[1] * u1;
+    const std::int64_t tStep = stepX[0] * t0 + stepX[1] * t1;
+
+    const SDL_Color color = v0.color;
+    Blend blend{color.r,
+                color.g,
+                color.b,
+                color.a,
+                color.r != 255 || color.g != 255 || color.b != 255,
+                color.a != 255,
+                out};
+
+    const std::uint32_t keptBits =
+        out.a >= 0 ? 0xFFFFFFFFu
+                   : surface->format->Rmask | surface->format->Gmask | surface->format->Bmask;
+    const bool locked = SDL_MUSTLOCK(surface);
+    if (locked && SDL_LockSurface(surface) != 0) return false;
+    for (int y = 0; y < box.h; ++y) {
+        int first = 0, last = box.w - 1;
+        for (int k = 0; k < 3; ++k) Clamp(row[k], stepX[k], bias[k], first, last);
+        if (first <= last) {
+            const std::int64_t w0 = row[0] + first * stepX[0], w1 = row[1] + first * stepX[1];
+            Stepper u(w0 * u0 + w1 * u1 + s2AreaX, uStep, area);
+            Stepper t(w0 * t0 + w1 * t1 + s2AreaY, tStep, area);
+            auto* pixel =
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                 std::size_t(box.y + y) * surface->pitch) +
+                box.x + first;
+            for (int x = first; x <= last; ++x, ++pixel, u.Next(), t.Next()) {
+                const std::uint32_t texel = texture.pixels[std::size_t(t.q) * texture.width + u.q];
+                // Fully see-through leaves the colour exactly as it was; SDL
+                // still writes the pixel, which clears the unused byte of a
+                // layout without alpha.
+                if ((texel >> 24) != 0) {
+                    *pixel = blend.Over(texel, *pixel);
+                } else {
+                    *pixel &= keptBits;
+                }
+            }
+        }
+        for (int k = 0; k < 3; ++k) row[k] += stepY[k];
+    }
+    if (locked) SDL_UnlockSurface(surface);
+    return true;
+}
+
+// SDL's software renderer walks a triangle list pairwise: two triangles sharing
+// two corners that make an upright rectangle are copied as one blit, every other
+// triangle is drawn on its own. The same walk here, with the copies and whatever
+// cannot be blitted exactly sent on to SDL in order, and SDL's queue emptied
+// before any pixel is written behind its back.
+void DrawSoftBatch(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Texture* texture,
+                   const SoftTexture& pixels, const SDL_Vertex* vertices, const int* indices,
+                   int indexCount, std::vector<int>& pending) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    const bool blittable = pixels.pixels != nullptr &&
+                           SDL_GetTextureBlendMode(texture, &mode) == 0 &&
+                           mode == SDL_BLENDMODE_BLEND;
+    pending.clear();
+    // Only the vertices the pending triangles use go to SDL, which checks every
+    // vertex it is given.
+    auto send = [&] {
+        if (pending.empty()) return;
+        const auto [low, high] = std::minmax_element(pending.begin(), pending.end());
+        const int first = *low, count = *high - *low + 1;
+        for (int& index : pending) index -= first;
+        SDL_RenderGeometry(renderer, texture, vertices + first, count, pending.data(),
+                           int(pending.size()));
+        pending.clear();
+    };
+    auto drawOne = [&](const int t[3]) {
+        if (blittable) {
+            send();
+            SDL_RenderFlush(renderer);
+            if (BlitSoftTriangle(pixels, frame, vertices[t[0]], vertices[t[1]], vertices[t[2]])) {
+                return;
+            }
+        }
+        pending.insert(pending.end(), t, t + 3);
+    };
+    auto at = [&](int k) { return vertices[k].position; };
+    auto sameColor = [&](int a, int b) { return SameColor(vertices[a].color, vertices[b].color); };
+
+    int prev[3] = {-1, -1, -1};
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const int k[3] = {indices[i], indices[i + 1], indices[i + 2]};
+        if (prev[0] == -1) {
+            std::copy(k, k + 3, prev);
+            continue;
+        }
+        int shared = 0;
+        for (int p : prev) shared += (p == k[0] || p == k[1] || p == k[2]) ? 1 : 0;
+        bool quad = shared == 2;
+        if (quad) {
+            // The top-left and bottom-right corners, as SDL picks them.
+            const SDL_FPoint p0 = at(k[0]), p1 = at(k[1]), p2 = at(k[2]);
+            int a, b;
+            if (p0.x <= p1.x && p0.y <= p1.y) {
+                a = (p0.x <= p2.x && p0.y <= p2.y) ? k[0] : k[2];
+            } else {
+                a = (p1.x <= p2.x && p1.y <= p2.y) ? k[1] : k[2];
+            }
+            if (p0.x >= p1.x && p0.y >= p1.y) {
+                b = (p0.x >= p2.x && p0.y >= p2.y) ? k[0] : k[2];
+            } else {
+                b = (p1.x >= p2.x && p1.y >= p2.y) ? k[1] : k[2];
+            }
+            const int c = (k[0] != a && k[0] != b) ? k[0] : (k[1] != a && k[1] != b) ? k[1] : k[2];
+            const int c2 = (prev[0] != a && prev[0] != b)   ? prev[0]
+                           : (prev[1] != a && prev[1] != b) ? prev[1]
+                                                            : prev[2];
+            const SDL_FPoint pa = at(a), pb = at(b);
+            auto rectangle = [&](SDL_FPoint pc) {
+                return (pa.x == pc.x && pb.y == pc.y) || (pa.y == pc.y && pb.x == pc.x);
+            };
+            quad = rectangle(at(c)) && rectangle(at(c2)) && sameColor(a, b) && sameColor(a, c) &&
+                   sameColor(a, c2);
+        }
+        if (quad) {
+            pending.insert(pending.end(), prev, prev + 3);
+            pending.insert(pending.end(), k, k + 3);
+            prev[0] = -1;
+        } else {
+            drawOne(prev);
+            std::copy(k, k + 3, prev);
+        }
+    }
+    if (prev[0] != -1) drawOne(prev);
+    send();
+}
+
+}  // namespace sdlkit
