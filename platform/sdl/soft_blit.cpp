@@ -50,36 +50,19 @@ bool SameColor(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-// One channel layout of a 32-bit surface: whole bytes, alpha optional.
-struct Layout {
-    int r, g, b, a;  // shifts; a < 0 without alpha
-};
-
-bool LayoutOf(const SDL_PixelFormat& format, Layout& layout) {
-    if (format.BytesPerPixel != 4 || format.Rloss != 0 || format.Gloss != 0 || format.Bloss != 0 ||
-        format.Rmask != (0xFFu << format.Rshift) || format.Gmask != (0xFFu << format.Gshift) ||
-        format.Bmask != (0xFFu << format.Bshift)) {
-        return false;
-    }
-    if (format.Amask != 0 && (format.Aloss != 0 || format.Amask != (0xFFu << format.Ashift))) {
-        return false;
-    }
-    layout = Layout{format.Rshift, format.Gshift, format.Bshift,
-                    format.Amask != 0 ? int(format.Ashift) : -1};
-    return true;
-}
-
 // The pixels of one triangle, blended as SDL blends a texture with plain alpha
-// onto a surface: colour and alpha modulated by the vertex colour, the source
-// multiplied by its alpha, then over the destination, each step a truncating
-// division by 255.
+// onto a surface of 0xAARRGGBB or 0x00RRGGBB pixels: colour and alpha
+// modulated by the vertex colour, the source multiplied by its alpha, then over
+// the destination, each step a truncating division by 255. Without an alpha
+// byte SDL reads the destination as opaque and writes that byte as 0.
 struct Blend {
     std::uint32_t modR, modG, modB, modA;
     bool modColor, modAlpha;
-    Layout out;
+    bool alpha;
 
     std::uint32_t Over(std::uint32_t texel, std::uint32_t pixel) const {
         std::uint32_t sa = texel >> 24;
+        if (sa == 255 && !modColor && !modAlpha) return alpha ? texel : texel & 0xFFFFFFu;
         std::uint32_t sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
         if (modColor) {
             sr = sr * modR / 255;
@@ -93,15 +76,10 @@ struct Blend {
             sb = sb * sa / 255;
         }
         const std::uint32_t keep = 255 - sa;
-        const std::uint32_t dr = (pixel >> out.r) & 0xFF, dg = (pixel >> out.g) & 0xFF,
-                            db = (pixel >> out.b) & 0xFF;
-        std::uint32_t result = ((sr + keep * dr / 255) << out.r) |
-                               ((sg + keep * dg / 255) << out.g) |
-                               ((sb + keep * db / 255) << out.b);
-        if (out.a >= 0) {
-            const std::uint32_t da = (pixel >> out.a) & 0xFF;
-            result |= (sa + keep * da / 255) << out.a;
-        }
+        const std::uint32_t dr = (pixel >> 16) & 0xFF, dg = (pixel >> 8) & 0xFF, db = pixel & 0xFF;
+        std::uint32_t result =
+            ((sr + keep * dr / 255) << 16) | ((sg + keep * dg / 255) << 8) | (sb + keep * db / 255);
+        if (alpha) result |= (sa + keep * (pixel >> 24) / 255) << 24;
         return result;
     }
 };
@@ -121,24 +99,27 @@ bool CornerOf(const SDL_Vertex& vertex, int textureWidth, int textureHeight, Cor
     return true;
 }
 
-// Steps floor(n / d) along a row as n grows by a fixed amount each pixel.
+// floor(n / d) as n grows by a fixed step each pixel along a row: the step's
+// own quotient and remainder, worked out once per triangle.
+struct Step {
+    std::int64_t dq, dr, d;
+    Step(std::int64_t step, std::int64_t divisor)
+        : dq(FloorDiv(step, divisor)), dr(step - dq * divisor), d(divisor) {}
+};
+
 struct Stepper {
-    std::int64_t q, r, dq, dr, d;
+    std::int64_t q, r;
+    const Step& step;
 
-    Stepper(std::int64_t n, std::int64_t step, std::int64_t divisor)
-        : q(FloorDiv(n, divisor)),
-          r(n - q * divisor),
-          dq(FloorDiv(step, divisor)),
-          dr(step - dq * divisor),
-          d(divisor) {}
+    Stepper(std::int64_t n, const Step& by) : q(FloorDiv(n, by.d)), r(n - q * by.d), step(by) {}
 
+    // Without a branch: whether the remainder carries follows the picture's
+    // scale and angle, which no predictor guesses.
     void Next() {
-        q += dq;
-        r += dr;
-        if (r >= d) {
-            r -= d;
-            ++q;
-        }
+        r += step.dr;
+        const std::int64_t carry = r >= step.d ? 1 : 0;
+        q += step.dq + carry;
+        r -= carry * step.d;
     }
 };
 
@@ -166,8 +147,9 @@ namespace sdlkit {
 bool BlitSoftTriangle(const SoftTexture& texture, SDL_Surface* surface, const SDL_Vertex& v0,
                       const SDL_Vertex& v1, const SDL_Vertex& v2) {
     if (!SameColor(v0.color, v1.color) || !SameColor(v1.color, v2.color)) return false;
-    Layout out{};
-    if (!LayoutOf(*surface->format, out)) return false;
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
     Corner c[3];
     if (!CornerOf(v0, texture.width, texture.height, c[0]) ||
         !CornerOf(v1, texture.width, texture.height, c[1]) ||
@@ -223,21 +205,14 @@ bool BlitSoftTriangle(const SoftTexture& texture, SDL_Surface* surface, const SD
 
     const std::int64_t u0 = s[0].x - s[2].x, u1 = s[1].x - s[2].x;
     const std::int64_t t0 = s[0].y - s[2].y, t1 = s[1].y - s[2].y;
-    const std::int64_t uStep = stepX[0] * u0 + stepX[1] * u1;
-    const std::int64_t tStep = stepX[0] * t0 + stepX[1] * t1;
+    const Step uStep(stepX[0] * u0 + stepX[1] * u1, area);
+    const Step tStep(stepX[0] * t0 + stepX[1] * t1, area);
 
     const SDL_Color color = v0.color;
-    Blend blend{color.r,
-                color.g,
-                color.b,
-                color.a,
-                color.r != 255 || color.g != 255 || color.b != 255,
-                color.a != 255,
-                out};
+    const bool modColor = color.r != 255 || color.g != 255 || color.b != 255;
+    const Blend blend{color.r, color.g, color.b, color.a, modColor, color.a != 255, alpha};
 
-    const std::uint32_t keptBits =
-        out.a >= 0 ? 0xFFFFFFFFu
-                   : surface->format->Rmask | surface->format->Gmask | surface->format->Bmask;
+    const std::uint32_t keptBits = alpha ? 0xFFFFFFFFu : 0xFFFFFFu;
     const bool locked = SDL_MUSTLOCK(surface);
     if (locked && SDL_LockSurface(surface) != 0) return false;
     for (int y = 0; y < box.h; ++y) {
@@ -245,8 +220,8 @@ bool BlitSoftTriangle(const SoftTexture& texture, SDL_Surface* surface, const SD
         for (int k = 0; k < 3; ++k) Clamp(row[k], stepX[k], bias[k], first, last);
         if (first <= last) {
             const std::int64_t w0 = row[0] + first * stepX[0], w1 = row[1] + first * stepX[1];
-            Stepper u(w0 * u0 + w1 * u1 + s2AreaX, uStep, area);
-            Stepper t(w0 * t0 + w1 * t1 + s2AreaY, tStep, area);
+            Stepper u(w0 * u0 + w1 * u1 + s2AreaX, uStep);
+            Stepper t(w0 * t0 + w1 * t1 + s2AreaY, tStep);
             auto* pixel =
                 reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                  std::size_t(box.y + y) * surface->pitch) +
