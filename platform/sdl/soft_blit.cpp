@@ -99,18 +99,21 @@ bool CornerOf(const SDL_Vertex& vertex, int textureWidth, int textureHeight, Cor
     return true;
 }
 
-// floor(n / d) as n grows by a fixed step each pixel along a row: the step's
-// own quotient and remainder, worked out once per triangle.
+// floor(n / d) as n grows by a fixed step, pixel by pixel along a row or row by
+// row: the step's own quotient and remainder, worked out once per triangle,
+// instead of a 64-bit division every time.
 struct Step {
-    std::int64_t dq, dr, d;
+    std::int64_t dq = 0, dr = 0, d = 1;
+    Step() = default;
     Step(std::int64_t step, std::int64_t divisor)
         : dq(FloorDiv(step, divisor)), dr(step - dq * divisor), d(divisor) {}
 };
 
 struct Stepper {
-    std::int64_t q, r;
-    const Step& step;
+    std::int64_t q = 0, r = 0;
+    Step step;
 
+    Stepper() = default;
     Stepper(std::int64_t n, const Step& by) : q(FloorDiv(n, by.d)), r(n - q * by.d), step(by) {}
 
     // Without a branch: whether the remainder carries follows the picture's
@@ -123,22 +126,47 @@ struct Stepper {
     }
 };
 
-// The first and last x in [0, width) where w + x * step + bias >= 0; empty when
-// first > last.
-void Clamp(std::int64_t w, std::int64_t step, int bias, int& first, int& last) {
-    const std::int64_t need = -std::int64_t(bias) - w;  // x * step >= need
-    if (step == 0) {
-        if (need > 0) last = -1;
-        return;
+// One line that bounds every row's span: x * perPixel + m >= 0, where m grows
+// by perRow from one row to the next. That is x >= -floor(m / perPixel) for a
+// rising line, x <= floor(m / -perPixel) for a falling one, and the whole row or
+// none of it for a flat one; the floor is stepped from row to row.
+struct RowBound {
+    int slope = 0;  // the sign of perPixel
+    std::int64_t m = 0, perRow = 0;
+    Stepper bound;
+
+    RowBound() = default;
+    RowBound(std::int64_t m0, std::int64_t perPixel, std::int64_t mPerRow)
+        : slope(perPixel > 0   ? 1
+                : perPixel < 0 ? -1
+                               : 0),
+          m(m0),
+          perRow(mPerRow) {
+        if (slope != 0) bound = Stepper(m0, Step(mPerRow, perPixel > 0 ? perPixel : -perPixel));
     }
-    if (step > 0) {
-        const std::int64_t from = -FloorDiv(-need, step);
-        if (from > first) first = from > last + 1 ? last + 1 : int(from);
-    } else {
-        const std::int64_t to = FloorDiv(-need, -step);
-        if (to < last) last = to < first - 1 ? first - 1 : int(to);
+
+    // Narrows [first, last] to this row's part on the right side of the line;
+    // once empty it stays empty (first == last + 1).
+    void Narrow(int& first, int& last) const {
+        if (slope > 0) {
+            const std::int64_t from = -bound.q;
+            if (from > first) first = from > last + 1 ? last + 1 : int(from);
+        } else if (slope < 0) {
+            const std::int64_t to = bound.q;
+            if (to < last) last = to < first - 1 ? first - 1 : int(to);
+        } else if (m < 0) {
+            last = first - 1;
+        }
     }
-}
+
+    void NextRow() {
+        if (slope != 0) {
+            bound.Next();
+        } else {
+            m += perRow;
+        }
+    }
+};
 
 }  // namespace
 
@@ -205,8 +233,13 @@ bool BlitSoftTriangle(const SoftTexture& texture, SDL_Surface* surface, const SD
 
     const std::int64_t u0 = s[0].x - s[2].x, u1 = s[1].x - s[2].x;
     const std::int64_t t0 = s[0].y - s[2].y, t1 = s[1].y - s[2].y;
-    const Step uStep(stepX[0] * u0 + stepX[1] * u1, area);
-    const Step tStep(stepX[0] * t0 + stepX[1] * t1, area);
+    const std::int64_t uPerPixel = stepX[0] * u0 + stepX[1] * u1;
+    const std::int64_t tPerPixel = stepX[0] * t0 + stepX[1] * t1;
+    const Step uStep(uPerPixel, area), tStep(tPerPixel, area);
+
+    // Each row's span lies inside the three edges, with the top-left rule's bias.
+    RowBound edges[3];
+    for (int k = 0; k < 3; ++k) edges[k] = RowBound(row[k] + bias[k], stepX[k], stepY[k]);
 
     const SDL_Color color = v0.color;
     const bool modColor = color.r != 255 || color.g != 255 || color.b != 255;
@@ -217,7 +250,10 @@ bool BlitSoftTriangle(const SoftTexture& texture, SDL_Surface* surface, const SD
     if (locked && SDL_LockSurface(surface) != 0) return false;
     for (int y = 0; y < box.h; ++y) {
         int first = 0, last = box.w - 1;
-        for (int k = 0; k < 3; ++k) Clamp(row[k], stepX[k], bias[k], first, last);
+        for (RowBound& edge : edges) {
+            edge.Narrow(first, last);
+            edge.NextRow();
+        }
         if (first <= last) {
             const std::int64_t w0 = row[0] + first * stepX[0], w1 = row[1] + first * stepX[1];
             Stepper u(w0 * u0 + w1 * u1 + s2AreaX, uStep);

@@ -5,7 +5,9 @@
 // present step knows how big the window really is. So resizing, full screen and
 // high-DPI screens never reach the game's coordinates. A window of exactly that
 // size is drawn into directly: copying the texture over it would give the same
-// picture for two more full-screen passes a frame.
+// picture for two more full-screen passes a frame. SDL's software renderer
+// instead draws into a frame surface of ours, which each flip copies into the
+// window's surface, so that soft_blit.cpp can draw into the same pixels.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
