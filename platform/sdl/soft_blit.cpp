@@ -7,8 +7,8 @@
 // (truncated to whole pixels and texels), the same top-left rule, the same
 // texel for each pixel and the same integer blend. It only walks each row
 // between the triangle's edges and steps the texel coordinates by exact
-// quotient and remainder instead of dividing. sdl.TrimmedDrawing holds it to
-// SDL's own pixels on recorded frames of play.
+// quotient and remainder instead of dividing. soft_blit_test holds it to SDL's
+// own pixels on random batches, sdl.TrimmedDrawing on recorded frames of play.
 //
 // Where SDL would do anything else (a pair of triangles forming an upright
 // rectangle, which it copies; mixed vertex colours; a blend mode other than
@@ -23,8 +23,8 @@
 
 namespace {
 
-// Corners further out than this (in pixels or texels) go to SDL: its 32-bit
-// cross products of doubled coordinates stay far from wrapping below it.
+// Corners further out than this, in pixels, go to SDL: below it its 32-bit
+// cross products of doubled coordinates stay far from wrapping.
 constexpr float kFarthest = 4096;
 
 // Floor of a / b for b > 0.
