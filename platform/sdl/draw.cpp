@@ -111,18 +111,8 @@ const sdlkit::Region* WhiteForDrawing() {
 // would have been copied unstretched; each piece is placed to truncate to the very
 // pixels the square gives it. Other renderers take the corners as given, and any
 // piece maps exactly as the whole square does.
-bool SnapsVertices() {
-    static SDL_Renderer* known = nullptr;
-    static bool snaps = false;
-    SDL_Renderer* renderer = sdlkit::Renderer();
-    if (renderer != known) {
-        SDL_RendererInfo info{};
-        snaps =
-            SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        known = renderer;
-    }
-    return snaps;
-}
+// Every software renderer the kit makes draws into its own frame surface.
+bool SnapsVertices() { return sdlkit::SoftFrame() != nullptr; }
 
 // A quad standing upright on screen from (left, top) to (right, bottom), showing
 // the texels from (u0, v0) to (u1, v1).

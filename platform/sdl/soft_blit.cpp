@@ -46,6 +46,14 @@ bool IsTopLeft(Point a, Point b, bool clockwise) {
     return (a.y == b.y && a.x > b.x) || b.y > a.y;
 }
 
+// The first corner of triangle t that is neither a nor b, as SDL picks it.
+int ThirdCorner(const int t[3], int a, int b) {
+    for (int k = 0; k < 2; ++k) {
+        if (t[k] != a && t[k] != b) return t[k];
+    }
+    return t[2];
+}
+
 bool SameColor(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -293,6 +301,9 @@ void DrawSoftBatch(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Texture* text
                            SDL_GetTextureBlendMode(texture, &mode) == 0 &&
                            mode == SDL_BLENDMODE_BLEND;
     pending.clear();
+    // SDL's queue is drawn before the first pixel is blitted, and again after
+    // every call that adds to it.
+    if (blittable) SDL_RenderFlush(renderer);
     // Only the vertices the pending triangles use go to SDL, which checks every
     // vertex it is given.
     auto send = [&] {
@@ -303,11 +314,11 @@ void DrawSoftBatch(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Texture* text
         SDL_RenderGeometry(renderer, texture, vertices + first, count, pending.data(),
                            int(pending.size()));
         pending.clear();
+        if (blittable) SDL_RenderFlush(renderer);
     };
     auto drawOne = [&](const int t[3]) {
         if (blittable) {
             send();
-            SDL_RenderFlush(renderer);
             if (BlitSoftTriangle(pixels, frame, vertices[t[0]], vertices[t[1]], vertices[t[2]])) {
                 return;
             }
@@ -341,10 +352,7 @@ void DrawSoftBatch(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Texture* text
             } else {
                 b = (p1.x >= p2.x && p1.y >= p2.y) ? k[1] : k[2];
             }
-            const int c = (k[0] != a && k[0] != b) ? k[0] : (k[1] != a && k[1] != b) ? k[1] : k[2];
-            const int c2 = (prev[0] != a && prev[0] != b)   ? prev[0]
-                           : (prev[1] != a && prev[1] != b) ? prev[1]
-                                                            : prev[2];
+            const int c = ThirdCorner(k, a, b), c2 = ThirdCorner(prev, a, b);
             const SDL_FPoint pa = at(a), pb = at(b);
             auto rectangle = [&](SDL_FPoint pc) {
                 return (pa.x == pc.x && pb.y == pc.y) || (pa.y == pc.y && pb.x == pc.x);
