@@ -13,6 +13,11 @@
 //                                 own: every quad worked out each frame, one
 //                                 SDL_RenderGeometry call, present, clear.
 //
+// With QUIVALINE_DRAW_ONLY=<picture> (bullet33, say) in the environment, each scene
+// also gets DrawFrame/<scene>/GamePathOnly: the game path with every draw but that
+// picture's left out, so one run tells what that picture alone costs through the
+// kit against the bare loop's whole frame.
+//
 // All use the renderer the kit picks (accelerated, else software; SDL_RENDER_DRIVER
 // picks another) and present without waiting for the display's refresh. Times are
 // wall-clock, and CPU time is the whole process's, since a renderer may draw on
@@ -26,6 +31,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -75,7 +81,43 @@ void LabelRenderer(benchmark::State& bm, SDL_Renderer* renderer) {
     if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) bm.SetLabel(info.name);
 }
 
-void TimeKit(benchmark::State& bm, int scenario, bool plain) {
+// The image whose file is img/<stem>.bmp, or -1.
+int PictureNamed(const std::string& stem) {
+    for (int id = 0; id < img::kCount; ++id) {
+        const std::string path = GameImagePath(id);
+        const std::size_t start = path.find_last_of("\\/") + 1;
+        if (path.compare(start, std::string::npos, stem + ".bmp") == 0) return id;
+    }
+    return -1;
+}
+
+// The frames as they would be if the game drew only this picture: its scaled draws
+// and its sprites out of every run, in their order; no boxes, no text.
+std::vector<RecordedFrame> OnlyPicture(const std::vector<RecordedFrame>& frames, int image) {
+    std::vector<RecordedFrame> only(frames.size());
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        RecordedFrame& kept = only[f];
+        for (const ReplayDraw& draw : frames[f].draws) {
+            if (draw.kind == 'I' && draw.image == image) {
+                kept.draws.push_back(draw);
+                ++kept.pictures;
+            }
+            if (draw.kind != 'R') continue;
+            ReplayDraw run = draw;
+            run.first = int(kept.sprites.size());
+            for (int k = 0; k < draw.count; ++k) {
+                const RotaSprite& sprite = frames[f].sprites[std::size_t(draw.first + k)];
+                if (sprite.handle == image) kept.sprites.push_back(sprite);
+            }
+            run.count = int(kept.sprites.size()) - run.first;
+            kept.pictures += run.count;
+            if (run.count > 0) kept.draws.push_back(run);
+        }
+    }
+    return only;
+}
+
+void TimeKit(benchmark::State& bm, int scenario, bool plain, int onlyImage = -1) {
     const Kit& kit = OpenKit();
     if (!kit.open) {
         const std::string why = std::string("no window (run under xvfb-run): ") + DxLib_LastError();
@@ -85,7 +127,8 @@ void TimeKit(benchmark::State& bm, int scenario, bool plain) {
     LabelRenderer(bm, sdlkit::Renderer());
     sdlkit::SetPlainQuads(plain);
     const int* handles = kit.handles;
-    std::vector<RecordedFrame> frames = recordings[scenario];
+    std::vector<RecordedFrame> frames =
+        onlyImage < 0 ? recordings[scenario] : OnlyPicture(recordings[scenario], onlyImage);
     ResolveHandles(frames, handles);
     std::size_t next = 0;
     for (auto _ : bm) {
@@ -290,6 +333,12 @@ int main(int argc, char** argv) {
     // The game reads its pictures from img/ under the working directory; the build
     // draws them into its own folder.
     if (chdir(QUIVALINE_BENCH_ART_PARENT) != 0) std::perror(QUIVALINE_BENCH_ART_PARENT);
+    const char* only = std::getenv("QUIVALINE_DRAW_ONLY");
+    const int onlyImage = only != nullptr ? PictureNamed(only) : -1;
+    if (only != nullptr && onlyImage < 0) {
+        std::fprintf(stderr, "quivaline-draw-bench: no picture img/%s.bmp\n", only);
+        return 1;
+    }
     for (int k = 0; k < kRecordedScenarioCount; ++k) {
         const std::string path =
             std::string(QUIVALINE_BENCH_FRAMES) + "/" + kRecordedScenarios[k] + ".frames";
@@ -309,6 +358,10 @@ int main(int argc, char** argv) {
                                            [k](benchmark::State& bm) { TimeKit(bm, k, false); }));
         timed(benchmark::RegisterBenchmark((name + "/PlainQuads").c_str(),
                                            [k](benchmark::State& bm) { TimeKit(bm, k, true); }));
+        if (onlyImage >= 0)
+            timed(benchmark::RegisterBenchmark(
+                (name + "/GamePathOnly").c_str(),
+                [k, onlyImage](benchmark::State& bm) { TimeKit(bm, k, false, onlyImage); }));
         timed(benchmark::RegisterBenchmark((name + "/BareLoop").c_str(),
                                            [k](benchmark::State& bm) { BM_BareLoop(bm, k); }));
     }
