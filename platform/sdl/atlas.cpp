@@ -51,9 +51,14 @@ struct Atlas {
     std::vector<Picture> pictures;  // [0] is the white block
     std::vector<int> handlePictures;
     std::vector<SDL_Texture*> pages;
-    // Each page's pixels, parallel to pages, under the software renderer only
+    // Each page's pixels as uploaded, under the software renderer only
     // (soft_blit.cpp reads them); empty otherwise.
-    std::vector<std::vector<std::uint32_t>> pagePixels;
+    struct KeptPage {
+        SDL_Texture* page;
+        std::vector<std::uint32_t> pixels;
+        int width, height;
+    };
+    std::vector<KeptPage> keptPages;
     // Every packed picture's pieces, the regions pointing into it; rebuilt with
     // the pages.
     std::vector<sdlkit::Piece> pieces;
@@ -79,7 +84,7 @@ void AddWhiteBlockIfEmpty(Atlas& atlas) {
 void DestroyPages(Atlas& atlas) {
     for (SDL_Texture* page : atlas.pages) SDL_DestroyTexture(page);
     atlas.pages.clear();
-    atlas.pagePixels.clear();
+    atlas.keptPages.clear();
     atlas.pieces.clear();
     for (Picture& picture : atlas.pictures) picture.region = sdlkit::Region{};
 }
@@ -229,7 +234,9 @@ SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, Page
             float((long long)(bounds.right - bounds.left) * (bounds.bottom - bounds.top));
     }
     SDL_UpdateTexture(page, nullptr, pixels.data(), size.width * int(sizeof(std::uint32_t)));
-    if (sdlkit::SoftFrame() != nullptr) atlas.pagePixels.push_back(std::move(pixels));
+    if (sdlkit::SoftFrame() != nullptr) {
+        atlas.keptPages.push_back({page, std::move(pixels), size.width, size.height});
+    }
     return page;
 }
 
@@ -316,12 +323,8 @@ const Region* HandleRegion(int handle) {
 const Region* WhiteRegion() { return PictureRegion(0); }
 
 SoftTexture PagePixels(SDL_Texture* page) {
-    const Atlas& atlas = TheAtlas();
-    for (std::size_t i = 0; i < atlas.pagePixels.size() && i < atlas.pages.size(); ++i) {
-        if (atlas.pages[i] != page) continue;
-        int width = 0, height = 0;
-        SDL_QueryTexture(page, nullptr, nullptr, &width, &height);
-        return SoftTexture{atlas.pagePixels[i].data(), width, height};
+    for (const Atlas::KeptPage& kept : TheAtlas().keptPages) {
+        if (kept.page == page) return SoftTexture{kept.pixels.data(), kept.width, kept.height};
     }
     return SoftTexture{};
 }
