@@ -40,4 +40,4 @@ save_window "$shots/play.png"
 (($(count_pixels 0 0 360 480 "$WHITE") > 0)) || fail "nothing white in the play field"
 
 kill -TERM "$GAME_PID"
-expect_exit 5 0
+expect_exit 0

@@ -30,7 +30,7 @@ play_case() {
     "$@"
     press_key Down
     press_key z
-    expect_exit 5 0
+    expect_exit 0
     echo "ok $case_name"
 }
 
@@ -114,7 +114,7 @@ sleep 3
 xdotool keyup --window "$WINDOW_ID" z
 kill -0 "$GAME_PID" 2>/dev/null || fail "$case_name: the game ended during play"
 kill -TERM "$GAME_PID"
-expect_exit 5 0
+expect_exit 0
 echo "ok $case_name"
 
 for layout in "${layouts[@]}"; do

@@ -57,4 +57,4 @@ wait_for_picture "$art/titlegraphic.bmp" 0 0 90 "title after quitting the pause 
 tap Down
 wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT at the title"
 tap z
-expect_exit 5 0
+expect_exit 0

@@ -17,7 +17,7 @@ start_game "$(realpath "$1")"
 # window only the frame's size is compared.
 expect_frame() {
     local width=$1 height=$2 expected=$3 what=$4 box=
-    for _ in $(seq 50); do
+    for _ in $(seq "$E2E_POLLS"); do
         read_window_geometry
         if [[ $WINDOW_WIDTH == "$width" && $WINDOW_HEIGHT == "$height" ]]; then
             screenshot
@@ -44,4 +44,4 @@ done
 
 press_key Down
 press_key z
-expect_exit 5 0
+expect_exit 0

@@ -57,7 +57,7 @@ check_window_identity "$E2E_WORK/moved/share/applications/$APP_ID.desktop" \
     "$E2E_WORK/moved/share/icons/hicolor/SIZExSIZE/apps/$APP_ID.png"
 press_key Down
 press_key z
-expect_exit 5 0
+expect_exit 0
 
 # A title picture of the player's own beside the game: red block top left.
 mkdir -p "$E2E_WORK/run/img"
@@ -73,4 +73,4 @@ wait_for_pixels 42 62 76 36 "$RED" $((76 * 36)) "the working directory's title p
 press_key z
 wait_for_picture "$art/choosegraphic.bmp" 0 0 90 "installed craft selection picture"
 kill -TERM "$GAME_PID"
-expect_exit 5 0
+expect_exit 0

@@ -37,4 +37,4 @@ fi
 # The menus work blind: Down, then Z on QUIT.
 press_key Down
 press_key z
-expect_exit 5 0
+expect_exit 0

@@ -7,18 +7,18 @@
 set -euo pipefail
 source "$(dirname "$0")/xsession.bash"
 
-# The loop ends at the next frame (17 ms; SceneLoopTest shows a close request is
-# taken at the next pass in any scene) and SDL shuts down in a few more: about
-# 150 ms in all. Two seconds leave room for a machine loaded with other builds,
-# while a game that missed the request runs on until the watchdog kills it.
-readonly LIMIT_MS=2000
+# The loop ends at the next frame (SceneLoopTest shows a close request is taken at
+# the next pass in any scene) and SDL shuts down in a few more: about 150 ms on an
+# idle machine, printed below. No bound is put on that time, which a loaded
+# machine stretches: a game that missed the request runs on until the watchdog
+# kills it, and the exit code tells the two apart.
 
 start_xvfb
 for signal in TERM INT; do
     start_game "$(realpath "$1")"
     wait_for_pixels 480 320 80 36 "$WHITE" 40 "title texts before SIG$signal"
 
-    (sleep 5 && kill -KILL "$GAME_PID" 2>/dev/null) &
+    (sleep "$E2E_WAIT" && kill -KILL "$GAME_PID" 2>/dev/null) &
     watchdog=$!
     start=$(date +%s%N)
     kill -"$signal" "$GAME_PID"
@@ -30,6 +30,5 @@ for signal in TERM INT; do
     wait "$watchdog" 2>/dev/null || true
 
     ((status == 0)) || fail "SIG$signal: game exited with $status, expected 0"
-    ((elapsed <= LIMIT_MS)) || fail "SIG$signal: game took $elapsed ms to end, more than $LIMIT_MS"
     echo "SIG$signal: exit 0 after $elapsed ms"
 done

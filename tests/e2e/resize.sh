@@ -44,7 +44,7 @@ for case in "${cases[@]}"; do
         fail "window is ${WINDOW_WIDTH}x${WINDOW_HEIGHT}, asked for ${width}x${height}"
     expected="$frame_w $frame_h $frame_x $frame_y"
     box=
-    for _ in $(seq 50); do
+    for _ in $(seq "$E2E_POLLS"); do
         screenshot
         box=$(lit_box)
         [[ $box == "$expected" ]] && break
@@ -71,4 +71,4 @@ done
 
 press_key Down
 press_key z
-expect_exit 5 0
+expect_exit 0

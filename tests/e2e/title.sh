@@ -21,4 +21,4 @@ wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT after Down"
 (($(count_pixels 440 320 20 16 "$WHITE") == 0)) || fail "cursor still on START GAME after Down"
 
 press_key z
-expect_exit 5 0
+expect_exit 0

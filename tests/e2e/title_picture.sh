@@ -30,4 +30,4 @@ wait_for_pixels 42 62 76 36 "$RED" $((76 * 36)) "red block of the title picture"
 
 press_key Down
 press_key z
-expect_exit 5 0
+expect_exit 0

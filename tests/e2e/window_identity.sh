@@ -15,9 +15,9 @@ check_window_identity "$launcher" "$build/tools/artgen/icons/icon-SIZE.png"
 
 # A player's own class wins over the game's.
 kill -TERM "$GAME_PID"
-expect_exit 5 0
+expect_exit 0
 SDL_VIDEO_X11_WMCLASS=my-games start_game "$(realpath "$1")"
 [[ $(xprop -id "$WINDOW_ID" WM_CLASS) == 'WM_CLASS(STRING) = "my-games", "my-games"' ]] ||
     fail "the player's SDL_VIDEO_X11_WMCLASS was not kept: $(xprop -id "$WINDOW_ID" WM_CLASS)"
 kill -TERM "$GAME_PID"
-expect_exit 5 0
+expect_exit 0

@@ -3,6 +3,12 @@
 # Not a test itself (the test list picks up *.sh only).
 
 E2E_WORK=$(mktemp -d)
+# How long any one wait may last before a test gives up. Every wait polls and ends
+# as soon as its condition holds, so a generous deadline costs nothing when the
+# machine is idle, and a loaded one (other builds, a parallel CTest) still passes.
+readonly E2E_WAIT=${QUIVALINE_E2E_WAIT_SECONDS:-60}
+# Polls of 0.2 s that fit into that deadline.
+readonly E2E_POLLS=$((E2E_WAIT * 5))
 XVFB_PID=
 WM_PID=
 GAME_PID=
@@ -37,10 +43,10 @@ start_xvfb() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 "${size}x24" 3>"$E2E_WORK/display" \
         2>"$E2E_WORK/xvfb.log" &
     XVFB_PID=$!
-    for _ in $(seq 100); do
+    for _ in $(seq "$E2E_POLLS"); do
         [[ -s $E2E_WORK/display ]] && break
         kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
-        sleep 0.1
+        sleep 0.2
     done
     [[ -s $E2E_WORK/display ]] || fail "Xvfb reported no display number"
     export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
@@ -63,8 +69,14 @@ start_window_manager() {
 XML
     openbox --sm-disable --config-file "$E2E_WORK/openbox.xml" >"$E2E_WORK/wm.log" 2>&1 &
     WM_PID=$!
-    sleep 1
-    kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$E2E_WORK/wm.log")"
+    # Openbox has taken the screen once it names itself on the root window; until
+    # then a window the game maps would get no full screen and no placement.
+    for _ in $(seq "$E2E_POLLS"); do
+        kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$E2E_WORK/wm.log")"
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.2
+    done
+    fail "openbox did not take the screen within ${E2E_WAIT}s: $(cat "$E2E_WORK/wm.log")"
 }
 
 # Gives the game the art the build generated: sets $build and $art and copies the
@@ -86,7 +98,7 @@ start_game() {
     (cd "$E2E_WORK/run" &&
         exec env --default-signal=INT "$binary" >"$E2E_WORK/game.out" 2>"$E2E_WORK/game.err") &
     GAME_PID=$!
-    WINDOW_ID=$(timeout 20 xdotool search --sync --name '^Quivaline$' | head -n1) ||
+    WINDOW_ID=$(timeout "$E2E_WAIT" xdotool search --sync --name '^Quivaline$' | head -n1) ||
         fail "no window named Quivaline appeared"
     read_window_geometry
     [[ $WIDTH == 640 && $HEIGHT == 480 ]] || fail "window is ${WIDTH}x${HEIGHT}, not 640x480"
@@ -144,11 +156,11 @@ match_picture() {
 }
 
 # Retries the screenshot until match_picture finds at least `percent` of the
-# reference's lit pixels on screen, or gives up after 10 s.
+# reference's lit pixels on screen, or gives up after $E2E_WAIT seconds.
 wait_for_picture() {
     local reference=$1 x=$2 y=$3 percent=$4 what=$5
     local matched=0 lit=1
-    for _ in $(seq 50); do
+    for _ in $(seq "$E2E_POLLS"); do
         screenshot
         read -r matched lit < <(match_picture "$reference" "$x" "$y")
         ((lit > 0 && matched * 100 >= percent * lit)) && return 0
@@ -170,11 +182,12 @@ readonly WHITE='r >= 200 && g >= 200 && b >= 200'
 readonly LIT='r + g + b > 0'
 
 # The window maps before its first frame is presented: retry the screenshot until
-# the rectangle holds at least `least` matching pixels, or give up after 10 s.
+# the rectangle holds at least `least` matching pixels, or give up after $E2E_WAIT
+# seconds.
 wait_for_pixels() {
     local x=$1 y=$2 width=$3 height=$4 condition=$5 least=$6 what=$7
     local found=0
-    for _ in $(seq 50); do
+    for _ in $(seq "$E2E_POLLS"); do
         screenshot
         found=$(count_pixels "$x" "$y" "$width" "$height" "$condition")
         ((found >= least)) && return 0
@@ -192,14 +205,14 @@ press_key() {
     xdotool keyup --window "$WINDOW_ID" "$1" 2>/dev/null || true
 }
 
-# Waits up to `seconds` for the game to end and checks its exit code.
+# Waits for the game to end and checks its exit code.
 expect_exit() {
-    local seconds=$1 expected=$2
-    for _ in $(seq $((seconds * 10))); do
+    local expected=$1
+    for _ in $(seq "$E2E_POLLS"); do
         kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.1
+        sleep 0.2
     done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "game still running after ${seconds}s"
+    kill -0 "$GAME_PID" 2>/dev/null && fail "game still running after ${E2E_WAIT}s"
     local status=0
     wait "$GAME_PID" || status=$?
     GAME_PID=

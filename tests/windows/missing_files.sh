@@ -19,7 +19,7 @@ screenshot
 (($(count_pixels 0 0 400 300 "$LIT") == 0)) || fail "something drawn where the title picture was"
 [[ -z $(other_windows_named Quivaline) ]] || fail "a message box for missing pictures"
 choose_quit
-expect_exit 10 0
+expect_exit 0
 [[ ! -s $E2E_WORK/game.err ]] || fail "the game printed errors for missing pictures"
 
 # No font: a box says what is missing, and behind it the game runs on and
@@ -28,7 +28,7 @@ mv "$GAME_DIR/img-away" "$GAME_DIR/img"
 mv "$GAME_DIR/DejaVuSansMono.ttf" "$E2E_WORK/"
 start_wine_game
 box=
-for _ in $(seq 100); do
+for _ in $(seq "$E2E_POLLS"); do
     box=$(other_windows_named Quivaline | head -n1)
     [[ -n $box ]] && break
     sleep 0.2
@@ -41,7 +41,7 @@ if [[ $(tr -d '\r' <"$E2E_WORK/game.err" | wc -l) != 1 ]] ||
     fail "expected one line naming the missing font on standard error"
 fi
 xdotool key --window "$box" Return
-for _ in $(seq 50); do
+for _ in $(seq "$E2E_POLLS"); do
     [[ -z $(other_windows_named Quivaline) ]] && break
     sleep 0.2
 done

@@ -16,7 +16,7 @@ mkdir -p "$E2E_WORK/run"
 GAME_PID=$!
 
 box=
-for _ in $(seq 300); do
+for _ in $(seq "$E2E_POLLS"); do
     box=$(xdotool search --name '^Quivaline$' 2>/dev/null | head -n1) || true
     [[ -n $box ]] && break
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended without a message box"
@@ -30,4 +30,4 @@ grep -q '^quivaline: could not open the game window' "$E2E_WORK/game.err" ||
 sleep 2
 kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before its box was closed"
 xdotool key --window "$box" Return
-expect_exit 20 1
+expect_exit 1

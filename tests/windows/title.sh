@@ -21,5 +21,5 @@ if [[ -n ${QUIVALINE_SCREENSHOTS:-} ]]; then
 fi
 
 choose_quit
-expect_exit 10 0
+expect_exit 0
 [[ ! -s $E2E_WORK/game.err ]] || fail "the game printed errors"

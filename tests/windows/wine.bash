@@ -54,7 +54,7 @@ start_wine_game() {
     GAME_PID=$!
     WINDOW_ID=
     local id
-    for _ in $(seq 300); do
+    for _ in $(seq "$E2E_POLLS"); do
         for id in $(xdotool search --name '^Quivaline$' 2>/dev/null); do
             eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
             if [[ $WIDTH == 640 && $HEIGHT == 480 ]]; then
@@ -83,9 +83,9 @@ choose_quit() {
     wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT after Down"
     xdotool keyup --window "$WINDOW_ID" Down
     xdotool keydown --window "$WINDOW_ID" z
-    for _ in $(seq 300); do
+    for _ in $(seq "$E2E_POLLS"); do
         kill -0 "$GAME_PID" 2>/dev/null || return 0
-        sleep 0.1
+        sleep 0.2
     done
     xdotool keyup --window "$WINDOW_ID" z 2>/dev/null || true
 }

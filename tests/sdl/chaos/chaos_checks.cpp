@@ -231,12 +231,6 @@ bool CheckPicture(SDL_Window* window, SDL_Renderer* renderer, const ReadBack& re
     return true;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-const bool kResidentIsBounded = false;
-#else
-const bool kResidentIsBounded = true;
-#endif
-
 MemoryFigures MeasureMemory() {
     MemoryFigures figures;
 #if defined(__SANITIZE_ADDRESS__)

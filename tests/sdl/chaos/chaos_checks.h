@@ -47,6 +47,3 @@ struct MemoryFigures {
     long long resident = 0;
 };
 MemoryFigures MeasureMemory();
-// False under AddressSanitizer, whose quarantine keeps freed memory resident by
-// design (up to 256 MB); the bytes in use and LeakSanitizer speak for it there.
-extern const bool kResidentIsBounded;

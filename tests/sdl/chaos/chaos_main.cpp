@@ -43,7 +43,11 @@ constexpr long long kMemoryCheckEvery = 10000;
 // come back to the same figure at every checkpoint.
 constexpr long long kInUseBound = 1 << 20;
 constexpr long long kInUsePerPad = 4 << 10;
-constexpr long long kResidentBound = 16 << 20;
+// A leak small enough to stay under the bound in a short run still shows as bytes
+// in use rising at every checkpoint. Resident size is only reported: the system
+// and the X server move it (a loaded machine was seen to add 26 MB to it while
+// the heap grew 5 KB), so it says nothing of what the program holds.
+constexpr int kRisesThatMeanALeak = 4;
 
 constexpr long long kDrawEvery = 50;
 
@@ -85,6 +89,8 @@ struct Run {
     long long focusPauses = 0;
     MemoryFigures baseline, largest, last;
     long long padsAtBaseline = 0;
+    long long padsAtLastCheck = 0;
+    int risesInARow = 0;
     int lastWidth = 0, lastHeight = 0;
     std::string error;
 };
@@ -196,26 +202,38 @@ bool CheckMemory(Run& run) {
     const long long padsPlugged = run.storm.counts[kPadAttached];
     if (run.baseline.resident == 0) {
         run.baseline = run.largest = now;
-        run.padsAtBaseline = padsPlugged;
+        run.padsAtBaseline = run.padsAtLastCheck = padsPlugged;
         return true;
     }
+    const long long before = run.last.resident > 0 ? run.last.inUse : run.baseline.inUse;
     run.last = now;
     if (now.inUse > run.largest.inUse) run.largest.inUse = now.inUse;
     if (now.resident > run.largest.resident) run.largest.resident = now.resident;
-    long long padAllowance = (padsPlugged - run.padsAtBaseline) * kInUsePerPad;
     // Under X11, SDL may still hold a frame buffer of the size the window had before
     // the desktop's last answer (seen as 5 MB either way between two runs).
+    long long frameAllowance = 0;
     if (run.storm.realDesktop) {
         SDL_Rect screen{0, 0, 0, 0};
         SDL_GetDisplayBounds(0, &screen);
-        padAllowance += 4LL * screen.w * screen.h;
+        frameAllowance = 4LL * screen.w * screen.h;
     }
-    if (now.inUse - run.baseline.inUse > kInUseBound + padAllowance ||
-        (kResidentIsBounded && now.resident - run.baseline.resident > kResidentBound)) {
-        char text[160];
+    const long long padAllowance = (padsPlugged - run.padsAtBaseline) * kInUsePerPad;
+    // Pads plugged in since the last checkpoint explain a rise of their own size.
+    const long long padsSinceLast = padsPlugged - run.padsAtLastCheck;
+    run.padsAtLastCheck = padsPlugged;
+    const bool rose = now.inUse - before > padsSinceLast * kInUsePerPad + frameAllowance;
+    run.risesInARow = rose ? run.risesInARow + 1 : 0;
+    char text[200];
+    if (now.inUse - run.baseline.inUse > kInUseBound + padAllowance + frameAllowance) {
+        std::snprintf(text, sizeof text, "memory grew from %lld to %lld bytes in use",
+                      run.baseline.inUse, now.inUse);
+        run.error = text;
+        return false;
+    }
+    if (run.risesInARow >= kRisesThatMeanALeak) {
         std::snprintf(text, sizeof text,
-                      "memory grew from %lld to %lld bytes in use, %lld to %lld resident",
-                      run.baseline.inUse, now.inUse, run.baseline.resident, now.resident);
+                      "bytes in use rose at %d checkpoints in a row, from %lld to %lld",
+                      run.risesInARow, run.baseline.inUse, now.inUse);
         run.error = text;
         return false;
     }
