@@ -60,6 +60,15 @@ int GetRand(int n);
 // 0xRRGGBB.
 unsigned GetColor(int r, int g, int b);
 
+// Picture handles, the same in every backend: LoadGraph hands out
+// kFirstPictureHandle, then the next number up at every load that succeeds, for as
+// long as the process lives; -1 for a load that fails, which takes no number. So 0
+// never names a picture: a handle left at zero draws nothing, as -1 does, in the
+// tests as on screen.
+namespace kit {
+constexpr int kFirstPictureHandle = 1;
+}  // namespace kit
+
 // A handle for the BMP at path ('\' and '/' both separate folders), or -1.
 // Black pixels are the see-through colour.
 int LoadGraph(const char* path, int notUse3DFlag = FALSE);

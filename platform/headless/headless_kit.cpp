@@ -24,7 +24,7 @@ struct HeadlessKit {
     std::deque<int> queuedRand;
     std::function<void()> onFlip;
     std::vector<headless::DrawCall> log;
-    std::vector<std::pair<int, int>> imageSizes;  // by handle
+    std::vector<std::pair<int, int>> imageSizes;  // by handle - kit::kFirstPictureHandle
 };
 
 HeadlessKit& Kit() {
@@ -32,7 +32,10 @@ HeadlessKit& Kit() {
     return kit;
 }
 
-bool ValidHandle(int handle) { return handle >= 0 && handle < int(Kit().imageSizes.size()); }
+bool ValidHandle(const HeadlessKit& kit, int handle) {
+    return handle >= kit::kFirstPictureHandle &&
+           handle - kit::kFirstPictureHandle < int(kit.imageSizes.size());
+}
 
 void Record(headless::DrawCall call) {
     HeadlessKit& kit = Kit();
@@ -45,7 +48,7 @@ void Record(headless::DrawCall call) {
 // tens of thousands of bullets a frame with recording off, so that path builds no
 // log entry; a run of sprites looks the kit up once for all of them.
 bool RecordImage(HeadlessKit& kit, double x, double y, double scale, double angle, int handle) {
-    if (handle < 0 || handle >= int(kit.imageSizes.size())) return false;
+    if (!ValidHandle(kit, handle)) return false;
     ++kit.drawCount;
     if (kit.recordDraws)
         kit.log.push_back(
@@ -91,7 +94,9 @@ unsigned long long DrawCount() { return Kit().drawCount; }
 long long SleptMilliseconds() { return Kit().slept; }
 
 std::pair<int, int> ImageSize(int handle) {
-    return ValidHandle(handle) ? Kit().imageSizes[handle] : std::pair<int, int>{0, 0};
+    const HeadlessKit& kit = Kit();
+    return ValidHandle(kit, handle) ? kit.imageSizes[handle - kit::kFirstPictureHandle]
+                                    : std::pair<int, int>{0, 0};
 }
 
 }  // namespace headless
@@ -162,7 +167,7 @@ int LoadGraph(const char* path, int) {
     kit::BmpImage image;
     if (!kit::LoadBmpFile(path, image)) return -1;
     Kit().imageSizes.emplace_back(image.width, image.height);
-    return int(Kit().imageSizes.size()) - 1;
+    return kit::kFirstPictureHandle + int(Kit().imageSizes.size()) - 1;
 }
 
 int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int, int, int) {

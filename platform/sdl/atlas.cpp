@@ -27,8 +27,6 @@ constexpr int kPreferredPageWidth = 2048;
 // The software renderer reports no limit of its own; any picture the BMP decoder
 // accepts still fits a page of this side.
 constexpr int kUnlimitedSide = 2 * kit::kMaxBmpSide;
-// Handles start above zero so that a zeroed handle table draws nothing.
-constexpr int kFirstHandle = 1;
 
 struct Picture {
     kit::BmpImage image;
@@ -82,7 +80,7 @@ void AddWhiteBlockIfEmpty(Atlas& atlas) {
 }
 
 void DestroyPages(Atlas& atlas) {
-    for (SDL_Texture* page : atlas.pages) SDL_DestroyTexture(page);
+    for (SDL_Texture* page : atlas.pages) sdlkit::DestroyTexture(page);
     atlas.pages.clear();
     atlas.keptPages.clear();
     atlas.pieces.clear();
@@ -167,11 +165,11 @@ void Blit(const kit::BmpImage& image, const Placement& at, int pageWidth, bool p
 // blends to the right colour. The software renderer cannot blend that way and
 // gets plain alpha.
 bool SetPageBlendMode(SDL_Texture* page) {
-    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    if (SDL_SetTextureBlendMode(page, premultiplied) == 0) return true;
-    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+    if (sdlkit::Caps().premultipliedAlpha &&
+        sdlkit::ChangeBlendMode(page, sdlkit::PremultipliedBlendMode())) {
+        return true;
+    }
+    sdlkit::ChangeBlendMode(page, SDL_BLENDMODE_BLEND);
     return false;
 }
 
@@ -181,7 +179,7 @@ SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, Page
                                           SDL_TEXTUREACCESS_STATIC, size.width, size.height);
     if (page == nullptr) return nullptr;
     const bool premultiply = SetPageBlendMode(page);
-    SDL_SetTextureScaleMode(page, atlas.scaleMode);
+    sdlkit::ChangeScaleMode(page, atlas.scaleMode);
 
     std::vector<std::uint32_t> pixels(std::size_t(size.width) * size.height, 0u);
     for (std::size_t i = 0; i < atlas.pictures.size(); ++i) {
@@ -234,7 +232,7 @@ SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, Page
             float((long long)(bounds.right - bounds.left) * (bounds.bottom - bounds.top));
     }
     SDL_UpdateTexture(page, nullptr, pixels.data(), size.width * int(sizeof(std::uint32_t)));
-    if (sdlkit::SoftFrame() != nullptr) {
+    if (sdlkit::Caps().keepsPagePixels) {
         atlas.keptPages.push_back({page, std::move(pixels), size.width, size.height});
     }
     return page;
@@ -315,7 +313,7 @@ const Region* PictureRegion(int picture) {
 
 const Region* HandleRegion(int handle) {
     const Atlas& atlas = TheAtlas();
-    const int index = handle - kFirstHandle;
+    const int index = handle - kit::kFirstPictureHandle;
     if (index < 0 || index >= int(atlas.handlePictures.size())) return nullptr;
     return PictureRegion(atlas.handlePictures[index]);
 }
@@ -332,11 +330,7 @@ SoftTexture PagePixels(SDL_Texture* page) {
 void SetAtlasScaleMode(SDL_ScaleMode mode) {
     Atlas& atlas = TheAtlas();
     if (mode == atlas.scaleMode) return;
-    // SDL applies a texture's filter at once, also to draws it has queued but
-    // not yet sent; those were made under the old mode.
-    FlushBatch();
-    if (Renderer() != nullptr) SDL_RenderFlush(Renderer());
-    for (SDL_Texture* page : atlas.pages) SDL_SetTextureScaleMode(page, mode);
+    for (SDL_Texture* page : atlas.pages) ChangeScaleMode(page, mode);
     atlas.scaleMode = mode;
 }
 
@@ -348,5 +342,5 @@ int LoadGraph(const char* path, int) {
     if (!sdlkit::LoadPicture(path, image)) return -1;
     Atlas& atlas = TheAtlas();
     atlas.handlePictures.push_back(sdlkit::AddPicture(std::move(image), true));
-    return kFirstHandle + int(atlas.handlePictures.size()) - 1;
+    return kit::kFirstPictureHandle + int(atlas.handlePictures.size()) - 1;
 }

@@ -1,9 +1,5 @@
-// Sprites and boxes. Every draw becomes one or a few textured quads queued in a
-// vertex batch; the batch goes to SDL_RenderGeometry only when the texture
-// changes, the batch is full or the frame is presented. A play frame with tens of
-// thousands of bullets is then a handful of calls instead of one per bullet.
-//
-// A picture is drawn as the pieces of it that can show (trim.cpp), each mapped to
+// Sprites and boxes: which shapes each draw becomes, queued in the vertex batch
+// (batch.cpp). A picture is drawn as the pieces of it that can show (trim.cpp), each mapped to
 // the screen exactly as that part of the full square would be, so the picture is
 // the same while far fewer see-through pixels are blended.
 #include <algorithm>
@@ -15,67 +11,30 @@
 
 namespace {
 
-// 8192 quads is 640 KiB of vertices; a frame with more just flushes in between.
-constexpr int kBatchQuads = 8192;
-
-struct Batch {
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    std::vector<int> pending;  // DrawSoftBatch's scratch
-    SDL_Texture* texture = nullptr;
-
-    // The buffers are sized once here; the frame loop only clears and refills
-    // them, so drawing allocates nothing.
-    Batch() {
-        vertices.reserve(std::size_t(kBatchQuads) * 4);
-        indices.reserve(std::size_t(kBatchQuads) * 6);
-        pending.reserve(indices.capacity());
-    }
-};
-
-Batch& TheBatch() {
-    static Batch batch;
-    return batch;
-}
-
-// The batch, flushed first if it holds another texture or has no room for this
-// many more vertices (the indices have room whenever the vertices do: at most six
-// to every four).
-Batch& BatchFor(SDL_Texture* texture, std::size_t vertices) {
-    Batch& batch = TheBatch();
-    if (batch.texture != texture || batch.vertices.size() + vertices > batch.vertices.capacity()) {
-        sdlkit::FlushBatch();
-        batch.texture = texture;
-    }
-    return batch;
-}
-
-bool plainQuads = false;
-
-// Without a graphics card every triangle costs about what blending this many
-// pixels does (llvmpipe sets up, bins and walks each on its own, and a small one
-// leaves most of its 4x4 blocks half used), so a picture is drawn the cheapest of
-// three ways: its pieces, their bounding box (two triangles), or one triangle
-// around them, larger but a triangle fewer. All show the same texels, mapped the
-// same way. Measured under llvmpipe: a 26x14 bullet as one triangle of 400 pixels
-// draws in 0.85 of the time of its square.
-constexpr double kPixelsPerTriangle = 200;
+// Without a graphics card every triangle costs about what blending a couple of
+// hundred pixels does (llvmpipe sets up, bins and walks each on its own, and a
+// small one leaves most of its 4x4 blocks half used), so a picture is drawn the
+// cheapest of three ways: its pieces, their bounding box (two triangles), or one
+// triangle around them, larger but a triangle fewer. All show the same texels,
+// mapped the same way. Measured under llvmpipe: a 26x14 bullet as one triangle of
+// 400 pixels draws in 0.85 of the time of its square. Where a triangle's cost was
+// never measured it counts as nothing, and the pieces, the fewest pixels, win.
 
 enum class Shape { Pieces, Bounds, Triangle };
 
 Shape CheapestShape(const sdlkit::Region& image, double scale, bool triangleAllowed) {
     const double area = scale * scale;
+    const double perTriangle = sdlkit::Caps().trianglePixels;
     Shape best = Shape::Pieces;
-    double cost = area * image.piecesTexels + 2 * kPixelsPerTriangle * image.pieceCount;
+    double cost = area * image.piecesTexels + 2 * perTriangle * image.pieceCount;
     if (image.pieceCount > 1) {
-        const double bounds = area * image.boundsTexels + 2 * kPixelsPerTriangle;
+        const double bounds = area * image.boundsTexels + 2 * perTriangle;
         if (bounds < cost) {
             best = Shape::Bounds;
             cost = bounds;
         }
     }
-    if (triangleAllowed && image.hasTriangle &&
-        area * image.triangle.area + kPixelsPerTriangle < cost) {
+    if (triangleAllowed && image.hasTriangle && area * image.triangle.area + perTriangle < cost) {
         best = Shape::Triangle;
     }
     return best;
@@ -111,8 +70,7 @@ const sdlkit::Region* WhiteForDrawing() {
 // would have been copied unstretched; each piece is placed to truncate to the very
 // pixels the square gives it. Other renderers take the corners as given, and any
 // piece maps exactly as the whole square does.
-// Every software renderer the kit makes draws into its own frame surface.
-bool SnapsVertices() { return sdlkit::SoftFrame() != nullptr; }
+bool SnapsVertices() { return sdlkit::Caps().snapsVertices; }
 
 // A quad standing upright on screen from (left, top) to (right, bottom), showing
 // the texels from (u0, v0) to (u1, v1).
@@ -176,7 +134,8 @@ int DrawImage(float x, float y, double scale, double angle, int handle, int tran
         out[2] = place(right, bottom);
         out[3] = place(left, bottom);
     };
-    const bool cut = !plainQuads && transFlag != FALSE && reverseX == FALSE && reverseY == FALSE;
+    const bool cut =
+        !sdlkit::PlainQuads() && transFlag != FALSE && reverseX == FALSE && reverseY == FALSE;
     if (cut && !SnapsVertices()) {
         const Shape shape = CheapestShape(*image, scale, true);
         if (shape == Shape::Triangle) {
@@ -238,62 +197,8 @@ void PushFrame(const sdlkit::Region& white, float left, float top, float right, 
 
 namespace sdlkit {
 
-void PushTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color,
-                      float left, float top, float right, float bottom) {
-    Batch& batch = BatchFor(texture, 4);
-    const int base = int(batch.vertices.size());
-    batch.vertices.push_back(SDL_Vertex{corners[0], color, {left, top}});
-    batch.vertices.push_back(SDL_Vertex{corners[1], color, {right, top}});
-    batch.vertices.push_back(SDL_Vertex{corners[2], color, {right, bottom}});
-    batch.vertices.push_back(SDL_Vertex{corners[3], color, {left, bottom}});
-    for (int corner : {0, 1, 2, 2, 3, 0}) batch.indices.push_back(base + corner);
-}
-
-void PushTexturedTriangle(SDL_Texture* texture, const SDL_FPoint corners[3], SDL_Color color,
-                          const float u[3], const float v[3]) {
-    Batch& batch = BatchFor(texture, 3);
-    const int base = int(batch.vertices.size());
-    for (int k = 0; k < 3; ++k) {
-        batch.vertices.push_back(SDL_Vertex{corners[k], color, {u[k], v[k]}});
-        batch.indices.push_back(base + k);
-    }
-}
-
-void PushQuad(const Region& region, const SDL_FPoint corners[4], SDL_Color color, bool mirrorX,
-              bool mirrorY) {
-    PushTexturedQuad(region.texture, corners, color, mirrorX ? region.u1 : region.u0,
-                     mirrorY ? region.v1 : region.v0, mirrorX ? region.u0 : region.u1,
-                     mirrorY ? region.v0 : region.v1);
-}
-
-void FlushBatch() {
-    Batch& batch = TheBatch();
-    if (batch.vertices.empty()) return;
-    SDL_Renderer* renderer = Renderer();
-    SDL_Surface* soft = SoftFrame();
-    if (renderer != nullptr && !DrawingSkipped()) {
-        // The plain squares stay SDL's own, the reference for the blitted ones.
-        if (soft != nullptr && !plainQuads) {
-            DrawSoftBatch(renderer, soft, batch.texture, PagePixels(batch.texture),
-                          batch.vertices.data(), batch.indices.data(), int(batch.indices.size()),
-                          batch.pending);
-        } else {
-            SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(),
-                               int(batch.vertices.size()), batch.indices.data(),
-                               int(batch.indices.size()));
-        }
-    }
-    batch.vertices.clear();
-    batch.indices.clear();
-}
-
-void DiscardBatch() {
-    TheBatch().vertices.clear();
-    TheBatch().indices.clear();
-}
-
 void PushTextCell(const Region& glyph, int x, int y, unsigned color) {
-    if (plainQuads) {
+    if (PlainQuads()) {
         PushRect(glyph, float(x), float(y), float(x) + glyph.width, float(y) + glyph.height,
                  ColorOf(color));
         return;
@@ -304,11 +209,6 @@ void PushTextCell(const Region& glyph, int x, int y, unsigned color) {
                         float(x) + piece.right, float(y) + piece.bottom, ColorOf(color), piece.u0,
                         piece.v0, piece.u1, piece.v1);
     }
-}
-
-void SetPlainQuads(bool plain) {
-    FlushBatch();
-    plainQuads = plain;
 }
 
 }  // namespace sdlkit
@@ -370,4 +270,8 @@ int DrawBoxAA(float x1, float y1, float x2, float y2, unsigned color, int fillFl
         PushFrame(*white, left, top, right, bottom, std::max(lineThickness, 1.0f), ColorOf(color));
     }
     return 0;
+}
+
+unsigned GetColor(int r, int g, int b) {
+    return (unsigned(r & 255) << 16) | (unsigned(g & 255) << 8) | unsigned(b & 255);
 }

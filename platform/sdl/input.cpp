@@ -1,9 +1,5 @@
-// Keys, the clock, random numbers and colours: the small reads the game makes
-// every frame, and the sleep of the frame wait. None of them allocates, and only
-// the sleep blocks.
-#include <cstdint>
-
-#include "platform/common/random.h"
+// Keys: which the game reads as held in this pass, from the keyboard, the pads and
+// the window. None of it allocates.
 #include "platform/kit.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -59,46 +55,4 @@ int CheckHitKey(int keyCode) {
         return keys != nullptr && keys[binding.scancode] != 0 ? 1 : 0;
     }
     return 0;
-}
-
-namespace {
-
-// 0: SDL's clock. Otherwise the stepped clock of UseSteppedClock.
-int clockStep = 0;
-std::uint32_t steppedNow = 0;
-
-}  // namespace
-
-namespace sdlkit {
-
-void UseSteppedClock(int stepMs) {
-    clockStep = stepMs > 0 ? stepMs : 0;
-    steppedNow = 0;
-}
-
-}  // namespace sdlkit
-
-// The game only subtracts two readings modulo 2^31, so dropping the top bits of
-// SDL's 64-bit count is harmless.
-int GetNowCount() {
-    if (clockStep == 0) return int(SDL_GetTicks64() & 0x7FFFFFFFu);
-    steppedNow += std::uint32_t(clockStep);
-    return int(steppedNow & 0x7FFFFFFFu);
-}
-
-// On the stepped clock the sleep only moves the clock on, as the headless kit does.
-int SleepMilliseconds(int ms) {
-    if (ms <= 0) return 0;
-    if (clockStep != 0) {
-        steppedNow += std::uint32_t(ms);
-    } else {
-        SDL_Delay(Uint32(ms));
-    }
-    return 0;
-}
-
-int GetRand(int n) { return kit::NextRandom(n); }
-
-unsigned GetColor(int r, int g, int b) {
-    return (unsigned(r & 255) << 16) | (unsigned(g & 255) << 8) | unsigned(b & 255);
 }

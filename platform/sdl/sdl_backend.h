@@ -1,9 +1,20 @@
-// What the files of the SDL backend share and nothing else sees. window.cpp owns
-// the window and renderer, atlas.cpp every picture (loaded images, glyphs, a white
-// block for boxes) and the textures they are packed into, draw.cpp the vertex
-// batch that turns a frame's draws into a handful of SDL_RenderGeometry calls,
-// text.cpp the font, gamepad.cpp the game controllers, art_path.cpp where
-// pictures are read from.
+// What the files of the SDL backend share and nothing else sees:
+//   window.cpp          the window, the renderer, the frame, the event pump, the flip
+//   renderer_caps.cpp   what the renderer in use is and can do, learnt once
+//   batch.cpp           the vertex batch, and every change of target, filter or blend
+//   atlas.cpp           every picture (images, glyphs, a white block for boxes) and
+//                       the page textures they are packed into
+//   trim.cpp            the pieces and triangle a picture is drawn as
+//   draw.cpp            which shapes a sprite or box becomes; GetColor
+//   soft_blit.cpp       the software renderer's triangles, drawn by us
+//   text.cpp            the font and DrawString
+//   input.cpp           the keys held in a pass
+//   gamepad.cpp         the game controllers
+//   clock.cpp           GetNowCount and the frame wait's sleep
+//   random.cpp          the random stream and its seed
+//   art_path.cpp        where pictures are read from
+//   window_icon.cpp     the window's icon and application id
+//   browser_frame.cpp   the frame pacing of the web version
 #pragma once
 
 #include <SDL.h>
@@ -49,8 +60,31 @@ bool DrawingSkipped();
 
 // Under SDL's software renderer, the surface it draws the frame into, which we
 // also draw into directly (soft_blit.cpp) and present ourselves; null under
-// every other renderer.
+// every other renderer. Ask Caps() which renderer is in use, not this.
 SDL_Surface* SoftFrame();
+
+// --- renderer_caps.cpp ---
+
+// What the renderer in use is and can do; all false and zero while there is none.
+struct RendererCaps {
+    char name[32] = "";               // SDL's name for it: "software", "opengl", "direct3d11"...
+    bool software = false;            // SDL's software renderer, drawing into SoftFrame()
+    bool premultipliedAlpha = false;  // takes PremultipliedBlendMode() for the pages
+    bool snapsVertices = false;       // truncates corners to whole pixels
+    bool softBlitter = false;         // soft_blit.cpp draws its triangles
+    bool keepsPagePixels = false;     // the atlas keeps each page's pixels (PagePixels)
+    // What one triangle costs, in blended pixels, where that was measured; 0 counts
+    // triangles as free, so a picture is drawn as its pieces.
+    double trianglePixels = 0;
+};
+const RendererCaps& Caps();
+// Right after the renderer is made (DxLib_Init); the software blitter is on only for
+// the SDL release it was checked against, unless QUIVALINE_SOFT_BLITTER=0.
+void LearnRenderer(SDL_Renderer* renderer, bool drawsIntoSoftFrame);
+void ForgetRenderer();
+// One minus source alpha over the destination, the source taken as already
+// multiplied by its alpha.
+SDL_BlendMode PremultipliedBlendMode();
 
 // --- atlas.cpp ---
 
@@ -106,7 +140,7 @@ const Region* WhiteRegion();
 void SetAtlasScaleMode(SDL_ScaleMode mode);
 
 // A page's pixels as uploaded (ARGB, plain alpha), kept beside the texture only
-// while there is a SoftFrame; pixels is null for any other texture.
+// where Caps().keepsPagePixels; pixels is null for any other texture.
 struct SoftTexture {
     const std::uint32_t* pixels = nullptr;
     int width = 0, height = 0;
@@ -133,12 +167,13 @@ void VisiblePieces(const kit::BmpImage& image, std::vector<PieceRect>& pieces);
 // and where a corner would lie more than reach texels outside the square.
 bool EnclosingTriangle(const kit::BmpImage& image, int reach, TriangleCorners& corners);
 
-// --- draw.cpp ---
+// --- batch.cpp ---
 
 // Off (the default): pictures are drawn as their visible pieces. On: as the full
-// square of every picture, transparent corners and all; the reference the trimmed
-// drawing is compared with.
+// square of every picture, transparent corners and all, and never blitted; the
+// reference the trimmed drawing is compared with.
 void SetPlainQuads(bool plain);
+bool PlainQuads();
 
 // Queues one textured quad; corners in order top-left, top-right, bottom-right,
 // bottom-left of the texture rectangle from (left, top) to (right, bottom), in 0..1.
@@ -152,11 +187,29 @@ void PushTexturedTriangle(SDL_Texture* texture, const SDL_FPoint corners[3], SDL
 // top-left, top-right, bottom-right, bottom-left of the source rectangle.
 void PushQuad(const Region& region, const SDL_FPoint corners[4], SDL_Color color, bool mirrorX,
               bool mirrorY);
-// Hands the queued quads to SDL; before a present, a texture change or a
-// texture's destruction.
+// Hands the queued quads to SDL; before a present.
 void FlushBatch();
 // Forgets queued quads, when the back buffer is about to be cleared anyway.
 void DiscardBatch();
+// The only ways the backend changes what queued vertices would mean: each hands
+// the batch to SDL first. ChangeBlendMode is false where the renderer refuses
+// the mode.
+void ChangeTarget(SDL_Texture* target);
+void ChangeScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
+bool ChangeBlendMode(SDL_Texture* texture, SDL_BlendMode mode);
+void DestroyTexture(SDL_Texture* texture);
+
+// What DrawSoftBatch did with the triangles it was given since the kit started:
+// drawn by the blitter, or handed to SDL (upright copies and what the blitter
+// cannot promise to draw as SDL would).
+struct SoftBlitTally {
+    long long blitted = 0;
+    long long handed = 0;
+};
+SoftBlitTally SoftBlitTotals();
+
+// --- draw.cpp ---
+
 // Queues a glyph's cell unscaled with its top-left corner at (x, y), tinted by a
 // 0xRRGGBB colour.
 void PushTextCell(const Region& glyph, int x, int y, unsigned color);
@@ -170,10 +223,11 @@ bool BlitSoftTriangle(const SoftTexture& texture, SDL_Surface* surface, const SD
                       const SDL_Vertex& v1, const SDL_Vertex& v2);
 // SDL_RenderGeometry for the software renderer drawing into frame, giving the
 // same pixels: the triangles it would draw one by one are blitted here, the
-// rest go to SDL in order. pending is scratch room for as many indices.
+// rest go to SDL in order. pending is scratch room for as many indices; tally
+// counts the triangles each way.
 void DrawSoftBatch(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Texture* texture,
                    const SoftTexture& pixels, const SDL_Vertex* vertices, const int* indices,
-                   int indexCount, std::vector<int>& pending);
+                   int indexCount, std::vector<int>& pending, SoftBlitTally& tally);
 
 // --- text.cpp ---
 
@@ -219,7 +273,7 @@ void HandleGamepadEvent(const SDL_Event& event);
 // ProcessMessage after the events, so all reads within a frame agree.
 void ReadGamepads();
 
-// --- input.cpp ---
+// --- clock.cpp ---
 
 // For runs that drive the real backend many thousands of frames as fast as the
 // machine allows (the chaos run): with a step above 0, GetNowCount stops reading
@@ -227,6 +281,11 @@ void ReadGamepads();
 // SleepMilliseconds advances it instead of sleeping, so the frame wait ends at
 // once; 0 goes back to SDL's clock.
 void UseSteppedClock(int stepMs);
+
+// --- random.cpp ---
+
+// Seeds the game's random stream from the clock (DxLib_Init).
+void SeedRandomFromClock();
 
 // --- art_path.cpp ---
 

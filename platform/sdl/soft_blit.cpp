@@ -11,9 +11,10 @@
 // own pixels on random batches, sdl.TrimmedDrawing on recorded frames of play.
 //
 // Where SDL would do anything else (a pair of triangles forming an upright
-// rectangle, which it copies; mixed vertex colours; a blend mode other than
-// blending; corners so far out that its 32-bit sums would wrap), the triangles
-// go to SDL as they are.
+// rectangle, which it copies; mixed vertex colours; pages blended otherwise than
+// with plain alpha; corners so far out that its 32-bit sums would wrap), the
+// triangles go to SDL as they are. It runs only on the SDL release it was checked
+// against (renderer_caps.cpp).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -295,11 +296,9 @@ bool BlitSoftTriangle(const SoftTexture& texture, SDL_Surface* surface, const SD
 // before any pixel is written behind its back.
 void DrawSoftBatch(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Texture* texture,
                    const SoftTexture& pixels, const SDL_Vertex* vertices, const int* indices,
-                   int indexCount, std::vector<int>& pending) {
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    const bool blittable = pixels.pixels != nullptr &&
-                           SDL_GetTextureBlendMode(texture, &mode) == 0 &&
-                           mode == SDL_BLENDMODE_BLEND;
+                   int indexCount, std::vector<int>& pending, SoftBlitTally& tally) {
+    // The pages blend with plain alpha wherever the renderer refused premultiplied.
+    const bool blittable = pixels.pixels != nullptr && !Caps().premultipliedAlpha;
     pending.clear();
     // SDL's queue is drawn before the first pixel is blitted, and again after
     // every call that adds to it.
@@ -311,6 +310,7 @@ void DrawSoftBatch(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Texture* text
         const auto [low, high] = std::minmax_element(pending.begin(), pending.end());
         const int first = *low, count = *high - *low + 1;
         for (int& index : pending) index -= first;
+        tally.handed += (long long)pending.size() / 3;
         SDL_RenderGeometry(renderer, texture, vertices + first, count, pending.data(),
                            int(pending.size()));
         pending.clear();
@@ -320,6 +320,7 @@ void DrawSoftBatch(SDL_Renderer* renderer, SDL_Surface* frame, SDL_Texture* text
         if (blittable) {
             send();
             if (BlitSoftTriangle(pixels, frame, vertices[t[0]], vertices[t[1]], vertices[t[2]])) {
+                ++tally.blitted;
                 return;
             }
         }

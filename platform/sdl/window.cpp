@@ -9,11 +9,8 @@
 // instead draws into a frame surface of ours, which each flip copies into the
 // window's surface, so that soft_blit.cpp can draw into the same pixels.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdint>
 
-#include "platform/common/random.h"
 #include "platform/kit.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -165,23 +162,26 @@ SDL_Texture* CreateFrame(SDL_Renderer* renderer) {
                                            SDL_TEXTUREACCESS_TARGET, kFrameWidth, kFrameHeight);
     // Copied over the window as it is: the frame's alpha is whatever blending
     // left behind and means nothing.
-    if (frame != nullptr) SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    if (frame != nullptr) sdlkit::ChangeBlendMode(frame, SDL_BLENDMODE_NONE);
     return frame;
 }
 
 // Black bars, then the frame scaled into the window. Leaves the window as the
 // render target, ready for the present.
 void ShowFrame(const WindowState& state) {
-    SDL_SetRenderTarget(state.renderer, nullptr);
+    sdlkit::ChangeTarget(nullptr);
+    int width = 0, height = 0;
+    const bool sized = SDL_GetRendererOutputSize(state.renderer, &width, &height) == 0;
+    const sdlkit::PicturePlacement placement = sdlkit::PlacePicture(width, height);
+    const bool shown = sized && placement.rect.w > 0 && placement.rect.h > 0;
+    // Before the clear is queued, so that setting the filter sends SDL nothing.
+    if (shown) {
+        sdlkit::ChangeScaleMode(
+            state.frame, placement.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
     SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
     SDL_RenderClear(state.renderer);
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(state.renderer, &width, &height) != 0) return;
-    const sdlkit::PicturePlacement placement = sdlkit::PlacePicture(width, height);
-    if (placement.rect.w <= 0 || placement.rect.h <= 0) return;
-    SDL_SetTextureScaleMode(state.frame,
-                            placement.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopy(state.renderer, state.frame, nullptr, &placement.rect);
+    if (shown) SDL_RenderCopy(state.renderer, state.frame, nullptr, &placement.rect);
 }
 
 // Minimised or hidden: a present would show nothing, and may return at once
@@ -203,7 +203,7 @@ void ChooseTarget(WindowState& state) {
     if (state.frame == nullptr) return;
     // With a texture as the target, the software renderer reports the texture's
     // size as its output's.
-    SDL_SetRenderTarget(state.renderer, nullptr);
+    sdlkit::ChangeTarget(nullptr);
     int width = 0, height = 0;
     state.direct = SDL_GetRendererOutputSize(state.renderer, &width, &height) == 0 &&
                    width == kFrameWidth && height == kFrameHeight;
@@ -222,12 +222,6 @@ bool TogglesFullscreen(const SDL_KeyboardEvent& key) {
 void ToggleFullscreen(SDL_Window* window) {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window, full ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
-}
-
-std::uint64_t ClockSeed() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) ^
-           SDL_GetPerformanceCounter();
 }
 
 }  // namespace
@@ -315,6 +309,7 @@ int DxLib_Init() {
         SDL_Quit();
         return -1;
     }
+    sdlkit::LearnRenderer(state.renderer, state.softFrame != nullptr);
     SDL_SetWindowMinimumSize(state.window, kMinimumWidth, kMinimumHeight);
     state.frame = state.softFrame != nullptr ? nullptr : CreateFrame(state.renderer);
     if (state.frame == nullptr && state.softFrame == nullptr) {
@@ -324,7 +319,7 @@ int DxLib_Init() {
     SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
     SDL_RenderClear(state.renderer);
 
-    kit::SeedRandom(ClockSeed());
+    sdlkit::SeedRandomFromClock();
     sdlkit::LoadGlyphs();
     sdlkit::OpenGamepads();
     return 0;
@@ -339,7 +334,8 @@ int DxLib_End() {
     sdlkit::ClearPictures();
     sdlkit::CloseGamepads();
     sdlkit::StartKeyPass();
-    if (state.frame != nullptr) SDL_DestroyTexture(state.frame);
+    sdlkit::DestroyTexture(state.frame);
+    sdlkit::ForgetRenderer();
     if (state.renderer != nullptr) SDL_DestroyRenderer(state.renderer);
     if (state.softFrame != nullptr) SDL_FreeSurface(state.softFrame);
     if (state.window != nullptr) SDL_DestroyWindow(state.window);
@@ -435,9 +431,7 @@ int ScreenFlip() {
 #endif
         // ShowFrame left the window as the target; the game clears and draws the
         // next frame where ProcessMessage last chose.
-        if (state.frame != nullptr) {
-            SDL_SetRenderTarget(state.renderer, state.direct ? nullptr : state.frame);
-        }
+        if (state.frame != nullptr) sdlkit::ChangeTarget(state.direct ? nullptr : state.frame);
     }
     state.lastFlip = SDL_GetTicks64();
     return 0;

@@ -100,6 +100,10 @@ struct Case {
 
 TEST(SoftBlit, GivesSdlsOwnPixelsForEveryTriangleOfABatch) {
     const Case cases[] = {{"argb", SDL_PIXELFORMAT_ARGB8888}, {"xrgb", SDL_PIXELFORMAT_RGB888}};
+    // Handing every triangle back to SDL would give its pixels too: the tally shows
+    // the blitter drew most of them (a quarter of the quads stand upright and go to
+    // SDL as copies, as do the lone triangles' neighbours now and then).
+    sdlkit::SoftBlitTally tally;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::mt19937 random(7);
@@ -120,7 +124,8 @@ TEST(SoftBlit, GivesSdlsOwnPixelsForEveryTriangleOfABatch) {
             pending.reserve(indices.size());
             const sdlkit::SoftTexture pixels{texels.data(), kTextureSide, kTextureSide};
             sdlkit::DrawSoftBatch(ours.renderer, ours.surface, ours.texture, pixels,
-                                  vertices.data(), indices.data(), int(indices.size()), pending);
+                                  vertices.data(), indices.data(), int(indices.size()), pending,
+                                  tally);
 
             const std::vector<std::uint32_t> want = sdl.Pixels(), got = ours.Pixels();
             int differing = 0;
@@ -129,6 +134,8 @@ TEST(SoftBlit, GivesSdlsOwnPixelsForEveryTriangleOfABatch) {
             background = want;
         }
     }
+    EXPECT_GT(tally.blitted, 2 * tally.handed)
+        << tally.blitted << " triangles blitted, " << tally.handed << " handed to SDL";
 }
 
 // Where it cannot promise SDL's pixels it draws nothing and says so.

@@ -1,0 +1,150 @@
+// The vertex batch: every draw of a frame becomes textured quads or triangles
+// queued here, and goes to SDL_RenderGeometry only when the texture changes, the
+// batch is full or something is about to change what queued vertices mean. A play
+// frame with tens of thousands of bullets is then a handful of calls.
+//
+// Queued vertices are drawn later, into whatever target and with whatever scale
+// and blend mode their texture has by then. So this file alone changes the render
+// target, a texture's scale or blend mode, or destroys a texture, each time
+// handing over the batch first; the render fence test keeps every other backend
+// file from calling SDL for those.
+#include <vector>
+
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+// 8192 quads is 640 KiB of vertices; a frame with more just flushes in between.
+constexpr int kBatchQuads = 8192;
+
+struct Batch {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<int> pending;  // DrawSoftBatch's scratch
+    SDL_Texture* texture = nullptr;
+    bool plainQuads = false;
+    sdlkit::SoftBlitTally tally;
+
+    // The buffers are sized once here; the frame loop only clears and refills
+    // them, so drawing allocates nothing.
+    Batch() {
+        vertices.reserve(std::size_t(kBatchQuads) * 4);
+        indices.reserve(std::size_t(kBatchQuads) * 6);
+        pending.reserve(indices.capacity());
+    }
+};
+
+Batch& TheBatch() {
+    static Batch batch;
+    return batch;
+}
+
+// The batch, flushed first if it holds another texture or has no room for this
+// many more vertices (the indices have room whenever the vertices do: at most six
+// to every four).
+Batch& BatchFor(SDL_Texture* texture, std::size_t vertices) {
+    Batch& batch = TheBatch();
+    if (batch.texture != texture || batch.vertices.size() + vertices > batch.vertices.capacity()) {
+        sdlkit::FlushBatch();
+        batch.texture = texture;
+    }
+    return batch;
+}
+
+}  // namespace
+
+namespace sdlkit {
+
+void PushTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color,
+                      float left, float top, float right, float bottom) {
+    Batch& batch = BatchFor(texture, 4);
+    const int base = int(batch.vertices.size());
+    batch.vertices.push_back(SDL_Vertex{corners[0], color, {left, top}});
+    batch.vertices.push_back(SDL_Vertex{corners[1], color, {right, top}});
+    batch.vertices.push_back(SDL_Vertex{corners[2], color, {right, bottom}});
+    batch.vertices.push_back(SDL_Vertex{corners[3], color, {left, bottom}});
+    for (int corner : {0, 1, 2, 2, 3, 0}) batch.indices.push_back(base + corner);
+}
+
+void PushTexturedTriangle(SDL_Texture* texture, const SDL_FPoint corners[3], SDL_Color color,
+                          const float u[3], const float v[3]) {
+    Batch& batch = BatchFor(texture, 3);
+    const int base = int(batch.vertices.size());
+    for (int k = 0; k < 3; ++k) {
+        batch.vertices.push_back(SDL_Vertex{corners[k], color, {u[k], v[k]}});
+        batch.indices.push_back(base + k);
+    }
+}
+
+void PushQuad(const Region& region, const SDL_FPoint corners[4], SDL_Color color, bool mirrorX,
+              bool mirrorY) {
+    PushTexturedQuad(region.texture, corners, color, mirrorX ? region.u1 : region.u0,
+                     mirrorY ? region.v1 : region.v0, mirrorX ? region.u0 : region.u1,
+                     mirrorY ? region.v0 : region.v1);
+}
+
+void FlushBatch() {
+    Batch& batch = TheBatch();
+    if (batch.vertices.empty()) return;
+    SDL_Renderer* renderer = Renderer();
+    if (renderer != nullptr && !DrawingSkipped()) {
+        // The plain squares stay SDL's own, the reference for the blitted ones.
+        if (Caps().softBlitter && !batch.plainQuads) {
+            DrawSoftBatch(renderer, SoftFrame(), batch.texture, PagePixels(batch.texture),
+                          batch.vertices.data(), batch.indices.data(), int(batch.indices.size()),
+                          batch.pending, batch.tally);
+        } else {
+            SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(),
+                               int(batch.vertices.size()), batch.indices.data(),
+                               int(batch.indices.size()));
+        }
+    }
+    batch.vertices.clear();
+    batch.indices.clear();
+}
+
+void DiscardBatch() {
+    TheBatch().vertices.clear();
+    TheBatch().indices.clear();
+}
+
+void SetPlainQuads(bool plain) {
+    FlushBatch();
+    TheBatch().plainQuads = plain;
+}
+
+bool PlainQuads() { return TheBatch().plainQuads; }
+
+SoftBlitTally SoftBlitTotals() { return TheBatch().tally; }
+
+void ChangeTarget(SDL_Texture* target) {
+    FlushBatch();
+    if (Renderer() != nullptr) SDL_SetRenderTarget(Renderer(), target);
+}
+
+void ChangeScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+    // SDL applies a texture's filter at once, also to draws it has queued but not
+    // yet sent; those were made under the old mode.
+    FlushBatch();
+    if (Renderer() != nullptr) SDL_RenderFlush(Renderer());
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
+bool ChangeBlendMode(SDL_Texture* texture, SDL_BlendMode mode) {
+    FlushBatch();
+    if (Renderer() != nullptr) SDL_RenderFlush(Renderer());
+    return SDL_SetTextureBlendMode(texture, mode) == 0;
+}
+
+void DestroyTexture(SDL_Texture* texture) {
+    if (texture == nullptr) return;
+    Batch& batch = TheBatch();
+    if (batch.texture == texture) {
+        FlushBatch();
+        // A texture made later may get the same address.
+        batch.texture = nullptr;
+    }
+    SDL_DestroyTexture(texture);
+}
+
+}  // namespace sdlkit
