@@ -62,6 +62,7 @@ struct Atlas {
     std::vector<sdlkit::Piece> pieces;
     bool dirty = true;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    int builds = 0;
 };
 
 Atlas& TheAtlas() {
@@ -302,7 +303,16 @@ void UpdateAtlas() {
     white.u0 = white.u1 = (white.u0 + white.u1) / 2;
     white.v0 = white.v1 = (white.v0 + white.v1) / 2;
     atlas.dirty = false;
+    ++atlas.builds;
 }
+
+void ForgetPages() {
+    Atlas& atlas = TheAtlas();
+    DestroyPages(atlas);
+    atlas.dirty = true;
+}
+
+int AtlasBuilds() { return TheAtlas().builds; }
 
 const Region* PictureRegion(int picture) {
     const Atlas& atlas = TheAtlas();

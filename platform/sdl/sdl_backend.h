@@ -136,6 +136,11 @@ const Region* HandleRegion(int handle);
 // A patch of white texels on the first page: boxes are drawn with it and the
 // vertex colour, so they stay in the same batch as the sprites.
 const Region* WhiteRegion();
+// Drops the page textures but keeps every picture, so the next draw packs and
+// uploads them all again: after the graphics device lost its textures.
+void ForgetPages();
+// How many times the pages were built since the process started; for tests.
+int AtlasBuilds();
 // Nearest or linear sampling for every page (SetDrawMode).
 void SetAtlasScaleMode(SDL_ScaleMode mode);
 

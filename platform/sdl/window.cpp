@@ -207,7 +207,28 @@ void ChooseTarget(WindowState& state) {
     int width = 0, height = 0;
     state.direct = SDL_GetRendererOutputSize(state.renderer, &width, &height) == 0 &&
                    width == kFrameWidth && height == kFrameHeight;
-    SDL_SetRenderTarget(state.renderer, state.direct ? nullptr : state.frame);
+    sdlkit::ChangeTarget(state.direct ? nullptr : state.frame);
+}
+
+// The graphics device went away and came back (Direct3D 11 after a driver reset or
+// update, for one): every texture SDL held is gone, and drawing with one from
+// before would crash inside SDL. Called from the event pump, before the game draws
+// the next frame: queued vertices point into the dead pages and are dropped, the
+// atlas is packed and uploaded again at the next draw from the pictures it keeps
+// (glyphs and the white block included), and the frame is made anew.
+void RemakeTextures(WindowState& state) {
+    sdlkit::DiscardBatch();
+    sdlkit::ForgetPages();
+    if (state.frame == nullptr) return;
+    sdlkit::DestroyTexture(state.frame);
+    state.frame = CreateFrame(state.renderer);
+    if (state.frame == nullptr) {
+        // Without a frame to draw into, SDL scales every draw into the window.
+        state.direct = false;
+        SDL_RenderSetLogicalSize(state.renderer, kFrameWidth, kFrameHeight);
+        return;
+    }
+    ChooseTarget(state);
 }
 
 // Keys the window itself answers, never seen by the game: F11 and Alt+Enter
@@ -376,6 +397,15 @@ int ProcessMessage() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) state.closed = true;
                 if (LeavesThePlayer(event.window)) sdlkit::HoldForThisPass(KEY_INPUT_ESCAPE);
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                RemakeTextures(state);
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                // Direct3D 9 came back with the frame texture empty; the game clears
+                // and draws every frame whole, so the next one repaints it, and until
+                // then the window shows black rather than a half-kept frame.
+                sdlkit::DiscardBatch();
                 break;
             case SDL_KEYDOWN:
                 if (TogglesFullscreen(event.key)) ToggleFullscreen(state.window);
