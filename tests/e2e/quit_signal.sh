@@ -18,7 +18,8 @@ for signal in TERM INT; do
     start_game "$(realpath "$1")"
     wait_for_pixels 480 320 80 36 "$WHITE" 40 "title texts before SIG$signal"
 
-    (sleep "$E2E_WAIT" && kill -KILL "$GAME_PID" 2>/dev/null) &
+    # Its sleep must not keep the test's output open once the game has ended.
+    (sleep "$E2E_WAIT" && kill -KILL "$GAME_PID" 2>/dev/null) >/dev/null 2>&1 &
     watchdog=$!
     start=$(date +%s%N)
     kill -"$signal" "$GAME_PID"
@@ -26,6 +27,7 @@ for signal in TERM INT; do
     wait "$GAME_PID" || status=$?
     elapsed=$((($(date +%s%N) - start) / 1000000))
     GAME_PID=
+    pkill -P "$watchdog" sleep 2>/dev/null || true
     kill "$watchdog" 2>/dev/null || true
     wait "$watchdog" 2>/dev/null || true
 
