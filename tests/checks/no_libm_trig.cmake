@@ -7,8 +7,8 @@ cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/source_lines.cmake)
 
 set(folders app screens stage enemy projectile player state)
-# sin sinf sinl sinh asin asinh ... atan2f, with or without std:: or ::, then "(".
-set(call "(^|[^A-Za-z0-9_.>])(std::|::)?(a?(sin|cos|tan)h?|atan2)[fl]?[ \t]*\\(")
+# sin sinf sinl sinh asin asinh ... atan2f sincos, with or without std:: or ::, then "(".
+set(call "(^|[^A-Za-z0-9_.>])(std::|::)?(a?(sin|cos|tan)h?|atan2|sincos)[fl]?[ \t]*\\(")
 set(faults "")
 foreach(folder ${folders})
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
