@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/frame_timer.h"
+#include "app/game_setup.h"
 #include "app/play_frame.h"
 #include "app/scene.h"
 #include "app/scene_loop.h"

@@ -1,5 +1,6 @@
 #include "bench/bench_game.h"
 
+#include "app/game_setup.h"
 #include "app/play_frame.h"
 #include "app/scene.h"
 #include "platform/headless.h"

@@ -3,12 +3,13 @@
 // stage 4, as `quivaline-sim --invulnerable --autopilot` plays it. Reported as frames
 // per second (items per second).
 #include "app/frame_timer.h"
+#include "app/game_setup.h"
 #include "app/scene.h"
 #include "app/scene_loop.h"
 #include "bench/bench_game.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
-#include "player/craft_types.h"
+#include "state/craft_types.h"
 #include "tests/support/stand_in_images.h"
 #include "tools/sim/sim_input.h"
 

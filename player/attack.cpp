@@ -7,8 +7,8 @@
 
 #include "enemy/enemy_table.h"
 #include "platform/kit.h"
-#include "player/craft_types.h"
 #include "player/shot_kinds.h"
+#include "state/craft_types.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/pool_slots.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/kit.h"
-#include "player/craft_types.h"
 #include "player/shot_kinds.h"
 #include "player/weapons.h"
+#include "state/craft_types.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/trig.h"

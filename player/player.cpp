@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "platform/kit.h"
-#include "player/craft_types.h"
 #include "player/weapons.h"
+#include "state/craft_types.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "platform/kit.h"
-#include "player/craft_types.h"
 #include "player/energy_moves.h"
 #include "player/shot_kinds.h"
+#include "state/craft_types.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/pool_slots.h"

@@ -1,7 +1,9 @@
 #include "projectile/bullet_pool.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "state/bit_cast.h"
 #include "state/game_state.h"
@@ -134,6 +136,10 @@ void ClearEnemyBullets(GameState& state) {
         });
     NoteAllZeroed(index);
     DebugCheckBulletPool(state);
+}
+
+void InitBulletPool(GameState& state) {
+    std::fill(std::begin(state.bulletBook.dirCos), std::end(state.bulletBook.dirCos), 1.0);
 }
 
 void FreeAllBullets(GameState& state) {

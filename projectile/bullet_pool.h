@@ -32,6 +32,11 @@
 
 struct GameState;
 
+// The book of a value-initialised record, before anything is launched: every slot
+// free and clean, so its cached direction is that of angle 0. Called once, by
+// CreateGameState.
+void InitBulletPool(GameState& state);
+
 // Launches a bullet into the lowest free slot and returns it, or -1 when the pool
 // is full (the launch is then dropped and nothing changes).
 int SpawnEnemyBullet(GameState& state, double x, double y, double speed, double angle, int kind,

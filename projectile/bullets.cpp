@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "platform/kit.h"
-#include "player/craft_types.h"
 #include "projectile/bullet_kinds.h"
 #include "projectile/bullet_motion.h"
 #include "projectile/effects.h"
+#include "state/craft_types.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 #include "state/play_field.h"

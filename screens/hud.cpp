@@ -2,7 +2,7 @@
 
 #include "app/scene.h"
 #include "platform/kit.h"
-#include "player/craft_types.h"
+#include "state/craft_types.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
 

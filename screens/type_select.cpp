@@ -1,5 +1,6 @@
 #include "screens/type_select.h"
 
+#include "app/game_setup.h"
 #include "app/scene.h"
 #include "platform/kit.h"
 #include "screens/menu_keys.h"

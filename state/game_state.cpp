@@ -3,24 +3,15 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/image_table.h"
-#include "player/craft_types.h"
-#include "projectile/bullet_pool.h"
+#include "state/craft_types.h"
 
-GameState* CreateGameState() {
-    // Value-initialisation zeroes every header field and every pool array, which is
-    // the start-up value of all of them except the four set below.
-    GameState* state = new GameState();
-    state->menuCursor = 1;
-    state->playerType = craft::kTypeA;
-    state->bossHp = 1;
-    // The direction cache of every bullet slot starts as the pair of angle 0.
-    std::fill(std::begin(state->bulletBook.dirCos), std::end(state->bulletBook.dirCos), 1.0);
-    LoadGameImages(*state);
-    return state;
+void InitGameState(GameState& state) {
+    state.menuCursor = 1;
+    state.playerType = craft::kTypeA;
+    state.bossHp = 1;
 }
 
-void ResetForNewGame(GameState& state) {
+void ClearStateForNewGame(GameState& state) {
     state.stage = 1;
     state.stageFrame = 0;
     state.playerX = 180.0;
@@ -53,5 +44,4 @@ void ResetForNewGame(GameState& state) {
     WithDecoArrays(state, freeAll);
     WithPickupArrays(state, freeAll);
     WithEffectArrays(state, freeAll);
-    FreeAllBullets(state);
 }

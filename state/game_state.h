@@ -60,7 +60,7 @@ struct GameState {
     // The charge of whichever special is running (laser, barrier, bomb or amped state); 0
     // when none is.
     std::int32_t shield;
-    // The chosen craft, craft::kTypeA to kTypeD (player/craft_types.h).
+    // The chosen craft, craft::kTypeA to kTypeD (state/craft_types.h).
     std::int32_t playerType;
     // The craft's centre in the play field (x 30..330, y 30..450).
     double playerX;
@@ -199,12 +199,14 @@ inline auto ZeroFieldsOf(int i) {
     return [i](auto& /*kinds*/, auto&... fields) { ((fields[i] = {}), ...); };
 }
 
-// Allocates the record, sets the start-up values, frees every pool slot and loads
-// the images. Called once by WinMain after the frame timer exists; WinMain deletes
-// the record at exit.
-GameState* CreateGameState();
+// The record's own start-up values, on a value-initialised record (which zeroes every
+// header field and every pool array, the start-up value of all but the three set
+// here). The bullet pool's book and the pictures are set by CreateGameState
+// (app/game_setup.h), which calls this first.
+void InitGameState(GameState& state);
 
-// The new-game reset, called by the type selection once it has set playerType and
-// menuCursor. Frees every object of the last game by its kind array only; the
-// other pool fields are zeroed by the passes as they meet the free slots.
-void ResetForNewGame(GameState& state);
+// The record's part of the new-game reset (ResetForNewGame, app/game_setup.h): the
+// header's values for a new game, and every object of the pools without a book freed
+// by its kind alone; the other pool fields are zeroed by the passes as they meet the
+// free slots. The bullets, whose pool keeps a book, are freed by FreeAllBullets.
+void ClearStateForNewGame(GameState& state);

@@ -13,3 +13,14 @@ double Cos(double x);
 void SinCos(double x, double& s, double& c);
 // atan2 with the C library's rules for zeros, infinities and NaN.
 double Atan2(double y, double x);
+
+// The same four settled by the slow double-double kernels alone, never by the quick
+// table step the ones above try first. The quick step must never change a result,
+// so tests hold the game's functions to these bit for bit; the game never calls
+// them (each costs several calls of the above).
+namespace trig_slow {
+double Sin(double x);
+double Cos(double x);
+void SinCos(double x, double& s, double& c);
+double Atan2(double y, double x);
+}  // namespace trig_slow

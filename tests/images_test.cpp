@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_setup.h"
 #include "app/image_table.h"
 #include "platform/common/bmp.h"
 #include "screens/menus.h"

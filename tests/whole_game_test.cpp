@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "app/frame_timer.h"
+#include "app/game_setup.h"
 #include "app/scene.h"
 #include "app/scene_loop.h"
 #include "platform/headless.h"

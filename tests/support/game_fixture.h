@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/game_setup.h"
 #include "app/scene.h"
 #include "platform/headless.h"
 #include "state/game_state.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/frame_timer.h"
+#include "app/game_setup.h"
 #include "app/scene.h"
 #include "app/scene_loop.h"
 #include "platform/headless.h"

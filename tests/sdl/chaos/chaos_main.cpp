@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/frame_timer.h"
+#include "app/game_setup.h"
 #include "app/scene.h"
 #include "app/scene_loop.h"
 #include "app/winmain.h"
