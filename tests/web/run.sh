@@ -15,6 +15,17 @@ shift 2
 packages="${QUIVALINE_WEB_TEST_PACKAGES:-$(dirname "$site")/web-tests}"
 mkdir -p "$packages"
 packages="$(cd "$packages" && pwd)"
+# The font the site packs, to read the drawn text with: the web build's own
+# (cmake/font.cmake), from its cache beside the site.
+font="${QUIVALINE_WEB_FONT:-}"
+cache="$(dirname "$site")/CMakeCache.txt"
+if [ -z "$font" ] && [ -f "$cache" ]; then
+    font="$(sed -n 's/^QUIVALINE_FONT:FILEPATH=//p' "$cache")"
+fi
+if [ ! -f "$font" ]; then
+    echo "tests/web/run.sh: no font named in $cache; set QUIVALINE_WEB_FONT" >&2
+    exit 2
+fi
 
 stamp="$packages/node_modules/.installed-lock"
 if ! cmp -s "$here/package-lock.json" "$stamp" 2>/dev/null; then
@@ -25,4 +36,4 @@ fi
 
 cd "$here"
 QUIVALINE_WEB_SITE="$site" QUIVALINE_WEB_OUT="$out" QUIVALINE_WEB_TEST_PACKAGES="$packages" \
-    node --test "$@" browser_test.mjs
+    QUIVALINE_WEB_FONT="$font" node --test "$@" browser_test.mjs
