@@ -5,17 +5,13 @@
 # one data file with the pictures and the font, which the page loads before the
 # module starts.
 set(QUIVALINE_WEB_ART_DIR "" CACHE PATH "Folder holding the game's pictures, drawn by a native quivaline-artgen")
-set(QUIVALINE_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf CACHE FILEPATH
-    "The font packed beside the pictures")
 if(NOT IS_DIRECTORY "${QUIVALINE_WEB_ART_DIR}")
   message(FATAL_ERROR "QUIVALINE_WEB_ART_DIR must name the folder of the drawn pictures")
 endif()
-if(NOT EXISTS "${QUIVALINE_WEB_FONT}")
-  message(FATAL_ERROR "no font at ${QUIVALINE_WEB_FONT} (the Debian package fonts-dejavu-core brings it)")
-endif()
 
 set(QUIVALINE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
-set(QUIVALINE_WEB_FONT_PATH /font/DejaVuSansMono.ttf)
+# The font (cmake/font.cmake) sits beside the pictures in the data file.
+set(QUIVALINE_WEB_FONT_PATH /font/${QUIVALINE_FONT_NAME})
 
 function(quivaline_web_game target)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${QUIVALINE_WEB_SITE})
@@ -31,9 +27,9 @@ function(quivaline_web_game target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sEXIT_RUNTIME=1 -sENVIRONMENT=web -sUSE_SDL=0
     "SHELL:--preload-file ${QUIVALINE_WEB_ART_DIR}@/img"
-    "SHELL:--preload-file ${QUIVALINE_WEB_FONT}@${QUIVALINE_WEB_FONT_PATH}")
+    "SHELL:--preload-file ${QUIVALINE_FONT}@${QUIVALINE_WEB_FONT_PATH}")
   file(GLOB art CONFIGURE_DEPENDS ${QUIVALINE_WEB_ART_DIR}/*.bmp)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${art} ${QUIVALINE_WEB_FONT})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${art} ${QUIVALINE_FONT})
 
   add_custom_command(
     OUTPUT ${QUIVALINE_WEB_SITE}/index.html

@@ -215,11 +215,20 @@ int ChannelDifference(std::uint32_t a, std::uint32_t b) {
     return most;
 }
 
+#endif  // QUIVALINE_TEST_FRAMES
+
 class TrimmedDrawing : public SdlBackend {};
 
 // Under the software renderer, each benchmarked frame drawn as full squares and as
 // visible pieces: at most 0.1 % of the pixels may differ, none by more than 8 levels.
 TEST_F(TrimmedDrawing, FramesOfPlayLookTheSameAsWithFullSquares) {
+#ifndef QUIVALINE_TEST_FRAMES
+    // tests/CMakeLists.txt defines it only where the build records the frames, which
+    // takes the tools: quivaline-framerec to record them, the art generator to draw
+    // the pictures they show.
+    GTEST_SKIP() << "no recorded frames of play in this build: the frame recorder and the art "
+                    "generator come with QUIVALINE_BUILD_TOOLS=ON";
+#else
     ASSERT_EQ(chdir(QUIVALINE_TEST_ART_PARENT), 0) << QUIVALINE_TEST_ART_PARENT;
     // As WinMain sets it: sprites at fractional places and angles sample bilinear.
     SetDrawMode(DX_DRAWMODE_BILINEAR);
@@ -250,8 +259,7 @@ TEST_F(TrimmedDrawing, FramesOfPlayLookTheSameAsWithFullSquares) {
         EXPECT_LE(differing, int(plain.size()) / 1000);
         EXPECT_LE(most, 8);
     }
-}
-
 #endif  // QUIVALINE_TEST_FRAMES
+}
 
 }  // namespace

@@ -4,24 +4,30 @@
 // loading can fail. Screenshots go to the output folder; so do the measured
 // figures (time to the title, frame rate, file sizes) for docs/performance.md.
 //
-//   QUIVALINE_WEB_SITE=<site folder> QUIVALINE_WEB_OUT=<output folder> node --test browser_test.mjs
+//   QUIVALINE_WEB_SITE=<site folder> QUIVALINE_WEB_OUT=<output folder>
+//   QUIVALINE_WEB_TEST_PACKAGES=<folder of the installed npm packages>
+//   QUIVALINE_WEB_FONT=<the font the site packs> node --test browser_test.mjs
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import { createRequire } from "node:module";
 import path from "node:path";
 import zlib from "node:zlib";
-import { chromium } from "playwright-core";
 import { decodePng } from "./png.mjs";
 import { startServer } from "./serve.mjs";
 import { glyphReader } from "./glyphs.mjs";
 
 const site = process.env.QUIVALINE_WEB_SITE;
 const out = process.env.QUIVALINE_WEB_OUT;
+// run.sh installs the npm packages into the build folder, away from this file, so
+// they are looked up there.
+const packages = process.env.QUIVALINE_WEB_TEST_PACKAGES;
 const chromiumPath = process.env.QUIVALINE_CHROMIUM || "/usr/bin/chromium";
-// The font the web build packs (cmake/web.cmake).
-const fontFile = process.env.QUIVALINE_WEB_FONT ||
-  "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-assert.ok(site && out, "QUIVALINE_WEB_SITE and QUIVALINE_WEB_OUT must be set");
+// The font the web build packs (cmake/font.cmake); run.sh reads it from the build.
+const fontFile = process.env.QUIVALINE_WEB_FONT;
+assert.ok(site && out && packages && fontFile,
+  "QUIVALINE_WEB_SITE, QUIVALINE_WEB_OUT, QUIVALINE_WEB_TEST_PACKAGES and QUIVALINE_WEB_FONT must be set");
+const { chromium } = createRequire(path.join(packages, "package.json"))("playwright-core");
 fs.mkdirSync(out, { recursive: true });
 
 const WHITE = ([r, g, b]) => r >= 200 && g >= 200 && b >= 200;

@@ -11,9 +11,9 @@ source "$(dirname "$0")/wine.bash"
 unpack_zip
 top=$(ls "$(dirname "$GAME_DIR")")
 [[ $(wc -l <<<"$top") == 1 ]] || fail "the zip holds more than one folder: $top"
+[[ $top == "$(basename "$ZIP" .zip)" ]] || fail "zip and folder names differ"
 version=${top#quivaline-}
 version=${version%-windows-x64}
-[[ $(basename "$ZIP") == "quivaline-$version-windows-x64.zip" ]] || fail "zip and folder names differ"
 
 cd "$GAME_DIR"
 (($(ls img/*.bmp | wc -l) == 48)) || fail "$(ls img | wc -l) files in img, expected the 48 pictures"

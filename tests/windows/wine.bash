@@ -28,8 +28,9 @@ trap wine_cleanup EXIT
 unpack_zip() {
     mkdir -p "$E2E_WORK/unpacked hère"
     (cd "$E2E_WORK/unpacked hère" && cmake -E tar xf "$ZIP") || fail "could not unpack $ZIP"
-    GAME_DIR=$(echo "$E2E_WORK/unpacked hère"/quivaline-*-windows-x64)
-    [[ -f $GAME_DIR/quivaline.exe ]] || fail "no quivaline.exe in a quivaline-*-windows-x64 folder"
+    # The one folder inside is named as the zip is (packaging/windows/zip_name.cmake).
+    GAME_DIR="$E2E_WORK/unpacked hère/$(basename "$ZIP" .zip)"
+    [[ -f $GAME_DIR/quivaline.exe ]] || fail "no quivaline.exe in a folder named as the zip"
 }
 
 # The first start in a new prefix sets it up, which takes long and shows no window.
