@@ -188,22 +188,11 @@ TEST(EnclosingTriangle, HoldsEveryTexelThatCanShowWhereThereIsOne) {
 
 #ifdef QUIVALINE_TEST_FRAMES
 
-// The kit's back buffer as 0xAARRGGBB, once every queued draw is made.
-std::vector<std::uint32_t> Screenshot() {
-    sdlkit::FlushBatch();
-    std::vector<std::uint32_t> pixels(640 * 480);
-    EXPECT_EQ(SDL_RenderReadPixels(sdlkit::Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                   pixels.data(), 640 * 4),
-              0)
-        << SDL_GetError();
-    return pixels;
-}
-
 std::vector<std::uint32_t> DrawnFrame(const RecordedFrame& frame, const int* handles, bool plain) {
     sdlkit::SetPlainQuads(plain);
     ClearDrawScreen(nullptr);
     ReplayFrame(frame, handles);
-    std::vector<std::uint32_t> pixels = Screenshot();
+    std::vector<std::uint32_t> pixels = ReadBackFrame();
     sdlkit::SetPlainQuads(false);
     return pixels;
 }
@@ -237,6 +226,7 @@ TEST_F(TrimmedDrawing, FramesOfPlayLookTheSameAsWithFullSquares) {
         handles[i] = LoadGraph(GameImagePath(i));
         ASSERT_NE(handles[i], -1) << GameImagePath(i);
     }
+    const sdlkit::SoftBlitTally before = sdlkit::SoftBlitTotals();
     for (const char* scenario : kRecordedScenarios) {
         SCOPED_TRACE(scenario);
         std::vector<RecordedFrame> frames;
@@ -258,6 +248,16 @@ TEST_F(TrimmedDrawing, FramesOfPlayLookTheSameAsWithFullSquares) {
         EXPECT_GT(lit, int(plain.size()) / 2);
         EXPECT_LE(differing, int(plain.size()) / 1000);
         EXPECT_LE(most, 8);
+    }
+    // The same pixels would come from a blitter that handed everything back to SDL:
+    // in frames of play most triangles must have been the kit's own (the plain
+    // squares above always go to SDL and are not counted).
+    const long long blitted = sdlkit::SoftBlitTotals().blitted - before.blitted;
+    const long long handed = sdlkit::SoftBlitTotals().handed - before.handed;
+    if (sdlkit::Caps().softBlitter) {
+        EXPECT_GT(blitted, 3 * handed) << blitted << " blitted, " << handed << " handed to SDL";
+    } else {
+        EXPECT_EQ(blitted, 0);
     }
 #endif  // QUIVALINE_TEST_FRAMES
 }
