@@ -85,8 +85,10 @@ choose_quit() {
     xdotool keyup --window "$WINDOW_ID" Down
     xdotool keydown --window "$WINDOW_ID" z
     for _ in $(seq "$E2E_POLLS"); do
-        kill -0 "$GAME_PID" 2>/dev/null || return 0
+        kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.2
     done
-    xdotool keyup --window "$WINDOW_ID" z 2>/dev/null || true
+    # Released on the screen as a whole: the window may be gone, and a Z left held
+    # would choose START GAME in the next game a test starts on this screen.
+    xdotool keyup z 2>/dev/null || true
 }
