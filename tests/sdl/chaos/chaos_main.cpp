@@ -202,11 +202,11 @@ bool CheckMemory(Run& run) {
     const MemoryFigures now = MeasureMemory();
     const long long padsPlugged = run.storm.counts[kPadAttached];
     if (run.baseline.resident == 0) {
-        run.baseline = run.largest = now;
+        run.baseline = run.largest = run.last = now;
         run.padsAtBaseline = run.padsAtLastCheck = padsPlugged;
         return true;
     }
-    const long long before = run.last.resident > 0 ? run.last.inUse : run.baseline.inUse;
+    const long long before = run.last.inUse;
     run.last = now;
     if (now.inUse > run.largest.inUse) run.largest.inUse = now.inUse;
     if (now.resident > run.largest.resident) run.largest.resident = now.resident;
