@@ -402,9 +402,9 @@ int ProcessMessage() {
                 RemakeTextures(state);
                 break;
             case SDL_RENDER_TARGETS_RESET:
-                // Direct3D 9 came back with the frame texture empty; the game clears
-                // and draws every frame whole, so the next one repaints it, and until
-                // then the window shows black rather than a half-kept frame.
+                // Direct3D 9 came back with the frame texture empty. The queued
+                // vertices belonged to the frame the reset cut short; the game clears
+                // and draws every frame whole, so the next one repaints the texture.
                 sdlkit::DiscardBatch();
                 break;
             case SDL_KEYDOWN:
