@@ -1,7 +1,7 @@
 # The game for the browser, configured with emcmake (scripts/web runs it). The
 # same SDL backend as on the desktop, linked against SDL2, SDL2_ttf and freetype
 # built for WebAssembly from Debian's sources (cmake/sdl-from-prefix.cmake). The
-# result is a folder of static files, site/: the page, the script, the module and
+# result is a folder of static files, site/: the page (platform/web/), the script, the module and
 # one data file with the pictures and the font, which the page loads before the
 # module starts.
 set(QUIVALINE_WEB_ART_DIR "" CACHE PATH "Folder holding the game's pictures, drawn by a native quivaline-artgen")
@@ -31,11 +31,17 @@ function(quivaline_web_game target)
   file(GLOB art CONFIGURE_DEPENDS ${QUIVALINE_WEB_ART_DIR}/*.bmp)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${art} ${QUIVALINE_FONT})
 
-  add_custom_command(
-    OUTPUT ${QUIVALINE_WEB_SITE}/index.html
-    COMMAND ${CMAKE_COMMAND} -E copy ${QUIVALINE_ROOT}/platform/web/index.html
-            ${QUIVALINE_WEB_SITE}/index.html
-    DEPENDS ${QUIVALINE_ROOT}/platform/web/index.html
-    VERBATIM)
-  add_custom_target(quivaline_site ALL DEPENDS ${target} ${QUIVALINE_WEB_SITE}/index.html)
+  # Every file of platform/web/ is a file of the page, copied as it stands.
+  file(GLOB page_sources CONFIGURE_DEPENDS ${QUIVALINE_ROOT}/platform/web/*)
+  set(page_files)
+  foreach(source IN LISTS page_sources)
+    get_filename_component(name ${source} NAME)
+    add_custom_command(
+      OUTPUT ${QUIVALINE_WEB_SITE}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${QUIVALINE_WEB_SITE}/${name}
+      DEPENDS ${source}
+      VERBATIM)
+    list(APPEND page_files ${QUIVALINE_WEB_SITE}/${name})
+  endforeach()
+  add_custom_target(quivaline_site ALL DEPENDS ${target} ${page_files})
 endfunction()

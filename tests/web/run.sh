@@ -34,6 +34,8 @@ if ! cmp -s "$here/package-lock.json" "$stamp" 2>/dev/null; then
     cp "$here/package-lock.json" "$stamp"
 fi
 
+# One file at a time: each drives its own Chromium, and two of them at once on a
+# small machine would starve the game's frames that the tests wait on.
 cd "$here"
 QUIVALINE_WEB_SITE="$site" QUIVALINE_WEB_OUT="$out" QUIVALINE_WEB_TEST_PACKAGES="$packages" \
-    QUIVALINE_WEB_FONT="$font" node --test "$@" browser_test.mjs
+    QUIVALINE_WEB_FONT="$font" node --test --test-concurrency=1 "$@" ./*_test.mjs
