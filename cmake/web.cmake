@@ -3,10 +3,16 @@
 # built for WebAssembly from Debian's sources (cmake/sdl-from-prefix.cmake). The
 # result is a folder of static files, site/: the page (platform/web/), the script, the module and
 # one data file with the pictures and the font, which the page loads before the
-# module starts.
+# module starts; the manifest's icons; and the service worker sw.js, which keeps
+# all of them as one set for play offline (cmake/web-worker.cmake).
 set(QUIVALINE_WEB_ART_DIR "" CACHE PATH "Folder holding the game's pictures, drawn by a native quivaline-artgen")
 if(NOT IS_DIRECTORY "${QUIVALINE_WEB_ART_DIR}")
   message(FATAL_ERROR "QUIVALINE_WEB_ART_DIR must name the folder of the drawn pictures")
+endif()
+# Apart from the pictures: the data file packs every file of that folder.
+set(QUIVALINE_WEB_ICON_DIR "" CACHE PATH "Folder holding the page's icons, drawn by quivaline-artgen --web-icons")
+if(NOT IS_DIRECTORY "${QUIVALINE_WEB_ICON_DIR}")
+  message(FATAL_ERROR "QUIVALINE_WEB_ICON_DIR must name the folder of the page's icons")
 endif()
 
 set(QUIVALINE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
@@ -31,8 +37,10 @@ function(quivaline_web_game target)
   file(GLOB art CONFIGURE_DEPENDS ${QUIVALINE_WEB_ART_DIR}/*.bmp)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${art} ${QUIVALINE_FONT})
 
-  # Every file of platform/web/ is a file of the page, copied as it stands.
-  file(GLOB page_sources CONFIGURE_DEPENDS ${QUIVALINE_ROOT}/platform/web/*)
+  # Every file of platform/web/ is a file of the page, copied as it stands; so
+  # are the icons its manifest names.
+  file(GLOB page_sources CONFIGURE_DEPENDS ${QUIVALINE_ROOT}/platform/web/*
+       ${QUIVALINE_WEB_ICON_DIR}/*.png)
   set(page_files)
   foreach(source IN LISTS page_sources)
     get_filename_component(name ${source} NAME)
@@ -43,5 +51,16 @@ function(quivaline_web_game target)
       VERBATIM)
     list(APPEND page_files ${QUIVALINE_WEB_SITE}/${name})
   endforeach()
-  add_custom_target(quivaline_site ALL DEPENDS ${target} ${page_files})
+
+  # The worker names a hash of every other file of the site, so it is made last
+  # and again whenever any of them changes: the module (through the target), a
+  # page file, or the worker's own source.
+  set(worker_script ${QUIVALINE_ROOT}/cmake/web-worker.cmake)
+  add_custom_command(
+    OUTPUT ${QUIVALINE_WEB_SITE}/sw.js
+    COMMAND ${CMAKE_COMMAND} -DQUIVALINE_WEB_SITE=${QUIVALINE_WEB_SITE} -P ${worker_script}
+    DEPENDS ${target} ${page_files} ${worker_script} ${QUIVALINE_ROOT}/cmake/web-worker.js.in
+    COMMENT "Naming the site's files in its service worker"
+    VERBATIM)
+  add_custom_target(quivaline_site ALL DEPENDS ${target} ${page_files} ${QUIVALINE_WEB_SITE}/sw.js)
 endfunction()

@@ -34,6 +34,13 @@ export const CYAN = ([r, g, b]) => r <= 160 && g >= 200 && b >= 200;
 export const MAGENTA = ([r, g, b]) => r >= 180 && g <= 110 && b >= 120;
 
 export let browser, server, readText;
+// As root Chromium needs --no-sandbox; swiftshader gives WebGL without a GPU
+// (with --use-gl=swiftshader WebGL is off and SDL would quietly draw in software).
+const launchOptions = {
+  executablePath: chromiumPath,
+  args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+         "--autoplay-policy=no-user-gesture-required"],
+};
 // Figures for docs/performance.md, written as JSON to the output folder when the
 // file's tests end.
 export const measured = {};
@@ -43,13 +50,7 @@ export const measured = {};
 export function useBrowser(measurementsFile) {
   before(async () => {
     server = await startServer(site);
-    // As root Chromium needs --no-sandbox; swiftshader gives WebGL without a GPU
-    // (with --use-gl=swiftshader WebGL is off and SDL would quietly draw in software).
-    browser = await chromium.launch({
-      executablePath: chromiumPath,
-      args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-             "--autoplay-policy=no-user-gesture-required"],
-    });
+    browser = await chromium.launch(launchOptions);
     readText = await glyphReader(browser, fontFile, "FPS 0123456789.");
   });
 
@@ -60,6 +61,13 @@ export function useBrowser(measurementsFile) {
       fs.writeFileSync(path.join(out, measurementsFile), JSON.stringify(measured, null, 2) + "\n");
     }
   });
+}
+
+// A second Chromium, keeping its profile in `dir` as an installed browser does:
+// Chromium holds every page of a throwaway profile not installable (in
+// incognito). The caller closes it.
+export function launchPersistent(dir, options = {}) {
+  return chromium.launchPersistentContext(dir, { ...launchOptions, ...options });
 }
 
 // A new page (in its own browser context) with its errors collected; `options`

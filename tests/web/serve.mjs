@@ -1,5 +1,8 @@
 // A static file server on 127.0.0.1 for the site folder, on a free port, with the
-// types a web host would send (the module must come as application/wasm).
+// types a web host would send (the module must come as application/wasm, the
+// manifest as application/manifest+json). `server.root` may be set to another
+// folder to serve a new build from the same origin; `stop()` ends every
+// connection too, so a page that kept one open cannot reach the site either.
 import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
@@ -9,13 +12,16 @@ const TYPES = {
   ".js": "text/javascript",
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
+  ".webmanifest": "application/manifest+json",
+  ".json": "application/json",
+  ".png": "image/png",
 };
 
 export function startServer(root) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-    const file = path.join(root, name === "/" ? "index.html" : path.normalize(name));
-    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const file = path.join(server.root, name === "/" ? "index.html" : path.normalize(name));
+    if (!file.startsWith(server.root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -23,6 +29,11 @@ export function startServer(root) {
     response.writeHead(200, { "Content-Type": type, "Content-Length": fs.statSync(file).size });
     fs.createReadStream(file).pipe(response);
   });
+  server.root = root;
+  server.stop = () => {
+    server.close();
+    server.closeAllConnections();
+  };
   return new Promise((resolve) => {
     server.listen(0, "127.0.0.1", () => {
       server.url = `http://127.0.0.1:${server.address().port}/`;

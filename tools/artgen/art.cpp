@@ -205,4 +205,15 @@ bool WriteIcons(const std::string& dir) {
     return WriteFile(std::filesystem::path(dir) / "icon.ico", EncodeIco()) && ok;
 }
 
+bool WriteWebIcons(const std::string& dir) {
+    if (!MakeFolder(dir)) return false;
+    bool ok = true;
+    for (int size : kWebIconSizes) {
+        const std::filesystem::path path =
+            std::filesystem::path(dir) / ("icon-" + std::to_string(size) + ".png");
+        ok = WriteFile(path, EncodePng(Icon(size))) && ok;
+    }
+    return ok;
+}
+
 }  // namespace art

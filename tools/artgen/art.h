@@ -42,6 +42,12 @@ constexpr int kIconSizes[] = {64, 128, 256};
 // <dir>/icon.ico for the Windows program.
 bool WriteIcons(const std::string& dir);
 
+// The sizes a web app manifest names: the home screen's and the splash screen's.
+constexpr int kWebIconSizes[] = {192, 512};
+// Writes <dir>/icon-<size>.png for each web icon size; the web build copies them
+// into the site beside the manifest (cmake/web.cmake).
+bool WriteWebIcons(const std::string& dir);
+
 // The game compiles its window's icon in: the desktop icon at this size, the
 // smallest installed one, as window managers scale it down for task bars.
 constexpr int kWindowIconSize = 64;
