@@ -25,8 +25,8 @@ endforeach()
 string(SHA256 version "${lines}")
 string(SUBSTRING ${version} 0 16 QUIVALINE_SITE_VERSION)
 
-# Written every time, changed or not, so the build sees it newer than what it
-# was made from and does not make it again.
+# Written every time, changed or not, so the build finds it newer than its
+# sources and does not make it again.
 file(READ ${template} text)
 string(CONFIGURE "${text}" text @ONLY)
 file(WRITE ${QUIVALINE_WEB_SITE}/sw.js "${text}")
