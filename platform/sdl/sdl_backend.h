@@ -15,6 +15,7 @@
 //   art_path.cpp        where pictures are read from
 //   window_icon.cpp     the window's icon and application id
 //   browser_frame.cpp   the frame pacing of the web version
+//   browser_graphics.cpp  the web version's WebGL context lost and restored
 #pragma once
 
 #include <SDL.h>
@@ -49,6 +50,13 @@ struct PicturePlacement {
     bool wholeMultiple = false;
 };
 PicturePlacement PlacePicture(int width, int height);
+
+// Makes the renderer anew on the same window, with every texture the kit holds,
+// for a graphics device that came back with nothing of the old one (the browser's
+// WebGL context after a loss). Called from the event pump, before the game draws;
+// the picture drawn after it is the one drawn before. If no renderer can be made,
+// the game is told to end, with the reason in DxLib_LastError.
+void RemakeRenderer();
 
 // For the chaos run, which drives the backend for many thousands of passes: while
 // set, the batch drops the quads it would hand to SDL and ScreenFlip leaves the
@@ -313,5 +321,19 @@ bool InstalledArtPath(const char* programFolder, const char* path, char* out, st
 // at which the next game frame is due, so the game runs 60 frames a second on any
 // display.
 void WaitForBrowserFrame();
+
+// --- browser_graphics.cpp (WebAssembly only) ---
+
+// Starts listening for the canvas's WebGL context being lost and restored; once,
+// by DxLib_Init.
+void WatchBrowserGraphics();
+
+// What happened to the context since the last call; once a pass, by the event
+// pump. Both may be set when the loss and the restore came within one frame.
+struct BrowserGraphicsNews {
+    bool lost = false;
+    bool restored = false;
+};
+BrowserGraphicsNews TakeBrowserGraphicsNews();
 
 }  // namespace sdlkit

@@ -26,11 +26,13 @@ constexpr int kMinimumHeight = kFrameHeight / 2;
 // fractional scale would. Otherwise a 1366x768 screen would show the game at
 // 640x480 in a sea of black, where bilinear scaling gives 1024x768.
 constexpr double kWholeMultipleShare = 0.75;
+#ifndef __EMSCRIPTEN__
 // A window nobody sees is not presented; its flips are held this far apart
 // instead, a 60 Hz retrace rounded up to the clock's whole milliseconds. The
 // delay stays although the frame wait sleeps: that wait spins the last 2 ms of
 // every frame, but behind this delay it finds its 16 ms gone and spins nothing.
 constexpr Uint64 kUnseenFlipMs = 17;
+#endif
 
 struct WindowState {
     SDL_Window* window = nullptr;
@@ -190,10 +192,12 @@ bool Unseen(SDL_Window* window) {
     return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-// A player who turns to another window, or minimises this one, mid-stage is
-// not there to dodge: the game pauses as if Escape were pressed.
+// A player who turns to another window, or minimises or hides this one (in the
+// browser: another tab in front, the phone's screen off), mid-stage is not there
+// to dodge: the game pauses as if Escape were pressed.
 bool LeavesThePlayer(const SDL_WindowEvent& window) {
-    return window.event == SDL_WINDOWEVENT_FOCUS_LOST || window.event == SDL_WINDOWEVENT_MINIMIZED;
+    return window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+           window.event == SDL_WINDOWEVENT_MINIMIZED || window.event == SDL_WINDOWEVENT_HIDDEN;
 }
 
 // Picks where the next frame is drawn, at set-up and in every ProcessMessage,
@@ -210,6 +214,18 @@ void ChooseTarget(WindowState& state) {
     sdlkit::ChangeTarget(state.direct ? nullptr : state.frame);
 }
 
+// Where the game draws, made with the renderer: the frame texture, or without one
+// (no render targets) SDL scaling every draw into the window. The software
+// renderer draws into its own surface and needs neither.
+void MakeFrame(WindowState& state) {
+    state.frame = state.softFrame != nullptr ? nullptr : CreateFrame(state.renderer);
+    if (state.frame == nullptr && state.softFrame == nullptr) {
+        state.direct = false;
+        SDL_RenderSetLogicalSize(state.renderer, kFrameWidth, kFrameHeight);
+    }
+    ChooseTarget(state);
+}
+
 // The graphics device went away and came back (Direct3D 11 after a driver reset or
 // update, for one): every texture SDL held is gone, and drawing with one from
 // before would crash inside SDL. Called from the event pump, before the game draws
@@ -221,14 +237,15 @@ void RemakeTextures(WindowState& state) {
     sdlkit::ForgetPages();
     if (state.frame == nullptr) return;
     sdlkit::DestroyTexture(state.frame);
-    state.frame = CreateFrame(state.renderer);
-    if (state.frame == nullptr) {
-        // Without a frame to draw into, SDL scales every draw into the window.
-        state.direct = false;
-        SDL_RenderSetLogicalSize(state.renderer, kFrameWidth, kFrameHeight);
-        return;
-    }
-    ChooseTarget(state);
+    MakeFrame(state);
+}
+
+// Making a renderer may make the window anew for it (SDL hides the window and
+// shows it again to give it an OpenGL surface): window events of our own set-up,
+// not the player's, which would otherwise pause a game that was never left.
+void ForgetSetUpWindowEvents() {
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
 }
 
 // Keys the window itself answers, never seen by the game: F11 and Alt+Enter
@@ -266,6 +283,33 @@ PicturePlacement PlacePicture(int width, int height) {
     const int h = std::min(height, int(std::lround(kFrameHeight * scale)));
     placement.rect = SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
     return placement;
+}
+
+void RemakeRenderer() {
+    WindowState& state = Window();
+    if (state.renderer == nullptr) return;
+    // Every texture goes while the renderer that made it still lives; the atlas
+    // uploads its pages to the new renderer at the next draw.
+    DiscardBatch();
+    ForgetPages();
+    DestroyTexture(state.frame);
+    state.frame = nullptr;
+    ForgetRenderer();
+    SDL_DestroyRenderer(state.renderer);
+    if (state.softFrame != nullptr) SDL_FreeSurface(state.softFrame);
+    state.softFrame = nullptr;
+    state.renderer = CreateRenderer(state);
+    if (state.renderer == nullptr) {
+        RememberError("no renderer after the graphics came back: ");
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "%s", state.lastError);
+        state.closed = true;
+        return;
+    }
+    ForgetSetUpWindowEvents();
+    LearnRenderer(state.renderer, state.softFrame != nullptr);
+    MakeFrame(state);
+    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(state.renderer);
 }
 
 }  // namespace sdlkit
@@ -330,19 +374,19 @@ int DxLib_Init() {
         SDL_Quit();
         return -1;
     }
+    ForgetSetUpWindowEvents();
     sdlkit::LearnRenderer(state.renderer, state.softFrame != nullptr);
     SDL_SetWindowMinimumSize(state.window, kMinimumWidth, kMinimumHeight);
-    state.frame = state.softFrame != nullptr ? nullptr : CreateFrame(state.renderer);
-    if (state.frame == nullptr && state.softFrame == nullptr) {
-        SDL_RenderSetLogicalSize(state.renderer, kFrameWidth, kFrameHeight);
-    }
-    ChooseTarget(state);
+    MakeFrame(state);
     SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
     SDL_RenderClear(state.renderer);
 
     sdlkit::SeedRandomFromClock();
     sdlkit::LoadGlyphs();
     sdlkit::OpenGamepads();
+#ifdef __EMSCRIPTEN__
+    sdlkit::WatchBrowserGraphics();
+#endif
     return 0;
 }
 
@@ -416,6 +460,15 @@ int ProcessMessage() {
                 break;
         }
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's WebGL context: lost, the game pauses as when the page loses
+    // focus and draws into nothing (a lost context ignores every call); restored,
+    // it comes back empty, so the renderer is made again before the next draw.
+    const sdlkit::BrowserGraphicsNews news = sdlkit::TakeBrowserGraphicsNews();
+    if (news.lost) sdlkit::HoldForThisPass(KEY_INPUT_ESCAPE);
+    if (news.restored) sdlkit::RemakeRenderer();
+    if (state.renderer == nullptr) return -1;
+#endif
     sdlkit::ReadGamepads();
     // Chosen afresh every frame: after a resize or a switch to full screen the
     // frame would otherwise be drawn unscaled into a corner of the window, or
@@ -445,9 +498,15 @@ int ScreenFlip() {
     if (state.renderer == nullptr) return -1;
     if (Unseen(state.window)) {
         sdlkit::DiscardBatch();
+#ifdef __EMSCRIPTEN__
+        // A hidden tab gets no animation frames, so the game waits without
+        // running at all until it is shown; a timer would wake it every second.
+        sdlkit::WaitForBrowserFrame();
+#else
         const Uint64 due = state.lastFlip + kUnseenFlipMs;
         const Uint64 now = SDL_GetTicks64();
         if (now < due) SDL_Delay(Uint32(due - now));
+#endif
     } else {
         sdlkit::FlushBatch();
         if (state.softFrame != nullptr) {

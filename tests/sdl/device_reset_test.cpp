@@ -1,6 +1,7 @@
 // A graphics device that loses its textures under a running game: the events SDL
 // sends for it go through the real event pump, and the picture drawn after them
-// is the one drawn before.
+// is the one drawn before; likewise after the whole renderer is made anew, as for
+// a browser's WebGL context given back empty.
 #include <cstdint>
 #include <vector>
 
@@ -56,6 +57,17 @@ TEST_F(DeviceReset, EveryTextureIsMadeAgainAndThePictureComesBack) {
     Send(SDL_RENDER_TARGETS_RESET);
     EXPECT_TRUE(DrawFrame() == before);
     EXPECT_EQ(sdlkit::AtlasBuilds(), builds + 1);
+}
+
+TEST_F(DeviceReset, ANewRendererDrawsThePictureOfTheOld) {
+    const std::vector<std::uint32_t> before = DrawFrame();
+    const int builds = sdlkit::AtlasBuilds();
+    for (int k = 0; k < 20; ++k) DrawRotaGraphF(100.5f, 100.5f, 1.0, k * 0.3, handle_, TRUE);
+    sdlkit::RemakeRenderer();
+    ASSERT_NE(sdlkit::Renderer(), nullptr) << DxLib_LastError();
+    ASSERT_EQ(ProcessMessage(), 0);
+    EXPECT_TRUE(DrawFrame() == before);
+    EXPECT_EQ(sdlkit::AtlasBuilds(), builds + 1) << "the pages were not made again";
 }
 
 }  // namespace
