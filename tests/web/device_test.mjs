@@ -112,3 +112,130 @@ describe("the graphics taken away", () => {
     await page.close();
   });
 });
+
+// A small seeded generator, so a failing storm can be run again step for step.
+function seeded(seed) {
+  let state = seed >>> 0;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = Math.imul(state ^ (state >>> 15), 1 | state);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+// The page's animation frames counted (each game frame waits for one), and a
+// gamepad the storm can plug in and pull out.
+function chaosInit() {
+  window.animationFrames = 0;
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    ++window.animationFrames;
+    callback(time);
+  });
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+  const pad = { id: "Chaos pad", index: 0, connected: true, mapping: "standard",
+                axes: [0, 0, 0, 0], buttons, timestamp: 0 };
+  let plugged = false;
+  navigator.getGamepads = () => [plugged ? pad : null, null, null, null];
+  const announce = (type) => {
+    const event = new Event(type);
+    Object.defineProperty(event, "gamepad", { value: pad });
+    window.dispatchEvent(event);
+  };
+  window.plugPad = (now) => {
+    if (plugged === now) return;
+    plugged = now;
+    pad.connected = now;
+    announce(now ? "gamepadconnected" : "gamepaddisconnected");
+  };
+  window.pressPadButton = (index, pressed) => {
+    buttons[index] = { pressed, touched: pressed, value: pressed ? 1 : 0 };
+    pad.timestamp += 1;
+  };
+}
+
+// The canvas's box against the 4:3 picture it shows and the window it sits in.
+const canvasFit = () => {
+  const box = document.getElementById("canvas").getBoundingClientRect();
+  return { width: box.width, height: box.height, right: box.right, bottom: box.bottom,
+           innerWidth: window.innerWidth, innerHeight: window.innerHeight };
+};
+
+test("a chaos run leaves a page that still plays", { timeout: 15 * 60 * 1000 }, async () => {
+  const FRAMES = 3000;
+  const random = seeded(29);
+  const pick = (list) => list[Math.floor(random() * list.length)];
+  const { page, problems } = await openPage(chaosInit);
+  const logged = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") logged.push(message.text());
+  });
+  await toPlay(page);
+
+  let lost = false, hidden = false, size = { width: 800, height: 560 };
+  const misfits = [];
+  // Menus and play alike: no Z, which would choose QUIT in a menu and end the game.
+  const keys = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Shift", "Escape", "x"];
+  const actions = [
+    async () => {
+      size = { width: 320 + Math.floor(random() * 1100), height: 240 + Math.floor(random() * 800) };
+      await page.setViewportSize(size);
+    },
+    async () => {  // a rotation
+      size = { width: size.height, height: size.width };
+      await page.setViewportSize(size);
+    },
+    () => page.evaluate(() => {
+      window.dispatchEvent(new FocusEvent("blur"));
+      window.dispatchEvent(new FocusEvent("focus"));
+    }),
+    async () => { hidden = !hidden; await page.evaluate(setHidden, hidden); },
+    async () => { await page.evaluate(lost ? restoreContext : loseContext); lost = !lost; },
+    () => page.keyboard.press(pick(keys)),
+    () => page.evaluate((now) => window.plugPad(now), random() < 0.5),
+    () => page.evaluate(([button, pressed]) => window.pressPadButton(button, pressed),
+                        [12 + Math.floor(random() * 4), random() < 0.5]),
+  ];
+  const start = await page.evaluate(() => window.animationFrames);
+  let steps = 0;
+  while ((await page.evaluate(() => window.animationFrames)) - start < FRAMES) {
+    await pick(actions)();
+    await page.waitForTimeout(20 + Math.floor(random() * 200));
+    const fit = await page.evaluate(canvasFit);
+    if (Math.abs(fit.width * 3 - fit.height * 4) > 4 || fit.right > fit.innerWidth + 1 ||
+        fit.bottom > fit.innerHeight + 1) {
+      misfits.push({ step: steps, ...fit });
+    }
+    ++steps;
+  }
+
+  // Everything given back, the window at the size where a canvas grab is 1x.
+  if (lost) await page.evaluate(restoreContext);
+  if (hidden) await page.evaluate(setHidden, false);
+  await page.evaluate(() => window.plugPad(false));
+  await page.setViewportSize({ width: 800, height: 560 });
+  await page.locator("#overlay").waitFor({ state: "hidden" });
+
+  const frames = await page.evaluate(() => window.animationFrames);
+  await page.waitForTimeout(1000);
+  assert.ok(await page.evaluate(() => window.animationFrames) > frames, "frames stopped coming");
+  // The storm pauses play at its first loss of focus, tab or graphics; from the
+  // pause menu, the game still answers keys and the run goes on.
+  await page.keyboard.press("Escape");
+  const menu = await waitFor(page, "the pause menu after the storm", paused);
+  // The storm's taps left the cursor on either row; each move wraps to the other.
+  const row = cursorOn(1)(menu) ? 1 : 0;
+  await holdUntil(page, "ArrowDown", "the cursor moved down", cursorOn(1 - row));
+  await holdUntil(page, "ArrowUp", "the cursor moved up", cursorOn(row));
+  if (row === 1) await holdUntil(page, "ArrowDown", "the cursor on RESUME", cursorOn(0));
+  await page.keyboard.press("z");
+  await waitFor(page, "play after the storm", inPlay);
+  await grab(page, "chaos-end.png");
+
+  assert.deepEqual(misfits, [], "the canvas lost its 4:3 fit in the window");
+  assert.deepEqual(problems, []);
+  assert.deepEqual(logged, []);
+  console.log(`chaos: ${steps} steps over ${FRAMES} animation frames`);
+  await page.close();
+});
