@@ -342,6 +342,11 @@ int DxLib_Init() {
     // Thousands of sprites a frame only stay cheap if SDL merges our geometry calls
     // into few GPU submissions.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Windows: the program declares itself DPI-aware (its manifest), so Windows
+    // never blurs the window by stretching it; with this, SDL sizes the window in
+    // the desktop's scale, and at 200 % the 640x480 window has 1280x960 pixels, into
+    // which the frame goes at twice its size, sharp. Other systems ignore it.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
     if (!OfferVisibleVideoDrivers()) {
         SDL_strlcpy(state.lastError, "SDL has no video driver that shows a window",
                     sizeof state.lastError);

@@ -43,10 +43,12 @@ prepare_prefix() {
     fi
 }
 
-# Starts $GAME_DIR/quivaline.exe from an empty folder and finds its 640x480 window
-# (a message box may carry the same name). SDL for Windows has no x11 driver to
-# pick, so the native tests' choice of driver is not passed on.
+# Starts $GAME_DIR/quivaline.exe from an empty folder and finds its window of
+# width x height pixels, 640x480 unless given (a message box may carry the same
+# name). SDL for Windows has no x11 driver to pick, so the native tests' choice of
+# driver is not passed on.
 start_wine_game() {
+    local want_width=${1:-640} want_height=${2:-480}
     prepare_prefix
     mkdir -p "$E2E_WORK/run"
     (cd "$E2E_WORK/run" &&
@@ -58,7 +60,7 @@ start_wine_game() {
     for _ in $(seq "$E2E_POLLS"); do
         for id in $(xdotool search --name '^Quivaline$' 2>/dev/null); do
             eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
-            if [[ $WIDTH == 640 && $HEIGHT == 480 ]]; then
+            if [[ $WIDTH == "$want_width" && $HEIGHT == "$want_height" ]]; then
                 WINDOW_ID=$id
                 break 2
             fi
@@ -66,7 +68,7 @@ start_wine_game() {
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
         sleep 0.2
     done
-    [[ -n $WINDOW_ID ]] || fail "no 640x480 window named Quivaline appeared"
+    [[ -n $WINDOW_ID ]] || fail "no ${want_width}x${want_height} window named Quivaline appeared"
     read_window_geometry
 }
 
