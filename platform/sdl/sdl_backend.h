@@ -284,8 +284,8 @@ void ReadGamepads();
 
 // What the page's touch controls hold, as a pad: a bit (1 << button) for every
 // SDL_GameControllerButton held, and the stick's deflection, -1..1 each way (right
-// and down positive). Set by the page through quivaline_touch_pad; all released
-// until it calls.
+// and down positive). Set by the page through quivaline_touch_pad (at the end of
+// this file); all released until it calls.
 struct TouchPad {
     unsigned buttons = 0;
     double x = 0, y = 0;
@@ -331,3 +331,9 @@ bool InstalledArtPath(const char* programFolder, const char* path, char* out, st
 void WaitForBrowserFrame();
 
 }  // namespace sdlkit
+
+// touch_pad.cpp: how the web page reports its touch controls (platform/web/touch.js),
+// between two game frames: buttons is a bit set of SDL_GameControllerButton values,
+// x and y the stick's deflection, -1..1 each way, down positive. Exported to the page
+// by the web build; the desktop build has it too, never called.
+extern "C" void quivaline_touch_pad(int buttons, double x, double y);

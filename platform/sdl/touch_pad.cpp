@@ -27,8 +27,9 @@ double Clamped(double value) {
 
 }  // namespace
 
-// Called by the page (between two game frames, while the game waits for the
-// browser) whenever a finger changes what the controls hold; the next pass reads it.
+// Only stores: the next pass reads it. The web link keeps it and hands it to the page as
+// Module._quivaline_touch_pad because gamepad.cpp's call of TouchPadState pulls this file out of
+// the backend's library; a file nothing calls into would be left out, export and all.
 extern "C" QUIVALINE_EXPORT void quivaline_touch_pad(int buttons, double x, double y) {
     touchPad.buttons = static_cast<unsigned>(buttons);
     touchPad.x = Clamped(x);

@@ -3,21 +3,10 @@
 // of nothing held releases it all.
 #include <vector>
 
+#include "tests/sdl/held_keys.h"
 #include "tests/sdl/sdl_fixture.h"
 
-extern "C" void quivaline_touch_pad(int buttons, double x, double y);
-
 namespace {
-
-constexpr int kGameKeys[] = {KEY_INPUT_UP, KEY_INPUT_DOWN, KEY_INPUT_LEFT,   KEY_INPUT_RIGHT,
-                             KEY_INPUT_Z,  KEY_INPUT_X,    KEY_INPUT_LSHIFT, KEY_INPUT_ESCAPE};
-
-std::vector<int> HeldKeys() {
-    std::vector<int> held;
-    for (int key : kGameKeys)
-        if (CheckHitKey(key) == 1) held.push_back(key);
-    return held;
-}
 
 constexpr int Bit(SDL_GameControllerButton button) { return 1 << button; }
 
