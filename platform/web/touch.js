@@ -198,6 +198,6 @@ window.quivalineTouch = (function () {
   // room() for the page's fit(); held() is what the game was last told.
   return {
     room: room,
-    held: function () { return { buttons: sent.buttons, x: sent.x, y: sent.y, reported: reported }; }
+    held: function () { return { buttons: sent.buttons, x: sent.x, y: sent.y }; }
   };
 })();

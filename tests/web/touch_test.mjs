@@ -110,23 +110,47 @@ async function touchScreen(page) {
 }
 
 const held = (page) => page.evaluate(() => window.quivalineTouch.held());
-const craftAt = (shot) => shot.centroid(0, 160, 360, 320, MAGENTA);
-// The craft's ring in a box around a place, away from most enemy bullets, which
-// share its colour here and there; settled from a rough place in two steps.
-const ringNear = (shot, at) =>
-  at && shot.centroid(Math.round(at.x) - 32, Math.round(at.y) - 32, 64, 64, MAGENTA);
-const ringAt = (shot) => ringNear(shot, ringNear(shot, craftAt(shot)));
-// Still where it was, give or take a few pixels for shots passing over it.
-// A craft that was hit blinks and throws sparks for a moment, so it counts as
-// staying if half a second on any of a few screenshots finds it there: a moving
-// craft is never found again.
-const stillAt = (shot, at) => {
-  const ring = ringNear(shot, at);
-  return ring && Math.abs(ring.x - at.x) <= 3 && Math.abs(ring.y - at.y) <= 3;
-};
+// The craft: its magenta ring, found as the 64-pixel box of the play field that
+// holds most of that colour, then its centroid there. Enemy bullets share the
+// colour here and there, so a centroid of the whole field would wander with them;
+// each bullet holds a few pixels, the ring hundreds.
+const RING_BOX = 64;
+const clamp = (value, most) => Math.min(Math.max(Math.round(value), 0), most);
+const ringNear = (shot, at) => at && shot.centroid(clamp(at.x - RING_BOX / 2, 360 - RING_BOX),
+                                                   clamp(at.y - RING_BOX / 2, 480 - RING_BOX),
+                                                   RING_BOX, RING_BOX, MAGENTA);
+function craftAt(shot) {
+  const x0 = 0, y0 = 0, w = 360, h = 480;
+  const sums = new Int32Array((w + 1) * (h + 1));  // sums[y][x]: magenta pixels above and left
+  for (let y = 0; y < h; ++y) {
+    for (let x = 0; x < w; ++x) {
+      const own = MAGENTA(shot.pixel(x0 + x, y0 + y)) ? 1 : 0;
+      sums[(y + 1) * (w + 1) + x + 1] = own + sums[y * (w + 1) + x + 1] + sums[(y + 1) * (w + 1) + x] -
+                                        sums[y * (w + 1) + x];
+    }
+  }
+  let best = 0, at = null;
+  for (let y = 0; y + RING_BOX <= h; y += 4) {
+    for (let x = 0; x + RING_BOX <= w; x += 4) {
+      const n = sums[(y + RING_BOX) * (w + 1) + x + RING_BOX] - sums[y * (w + 1) + x + RING_BOX] -
+                sums[(y + RING_BOX) * (w + 1) + x] + sums[y * (w + 1) + x];
+      if (n > best) { best = n; at = { x: x0 + x + RING_BOX / 2, y: y0 + y + RING_BOX / 2 }; }
+    }
+  }
+  return ringNear(shot, ringNear(shot, at));
+}
+// Whether the craft stays where it was for half a second. Its picture changes
+// while it was hit (it blinks, sparks fly), which moves the ring's centroid by a
+// few pixels; a moving craft goes 5 pixels a frame, so half a second takes it
+// tens of pixels away. Looked at on a few screenshots: a blink or spark misleads
+// one of them, never all.
 async function staysAt(page, at) {
   await page.waitForTimeout(500);
-  for (let shot = 0; shot < 5; ++shot) if (stillAt(await grab(page), at)) return true;
+  for (let shot = 0; shot < 5; ++shot) {
+    const now = craftAt(await grab(page));
+    if (now && Math.abs(now.x - at.x) <= 10 && Math.abs(now.y - at.y) <= 10) return true;
+  }
+  await grab(page, "failed-craft-staying.png");
   return false;
 }
 
@@ -146,9 +170,8 @@ function frameProbe() {
   scratch.width = 640;
   scratch.height = 480;
   const context = scratch.getContext("2d", { willReadFrequently: true });
-  // The craft's magenta ring in a box of the frame (as page.mjs's MAGENTA), centred
-  // on a rough place; the whole lower field first, then twice a 64-pixel box, which
-  // keeps moving bullets out of the reading.
+  // The craft's magenta ring (as page.mjs's MAGENTA) in a 64-pixel box of the frame
+  // around a place, which keeps most moving bullets out of the reading.
   const centroid = (x0, y0, w, h) => {
     const { data } = context.getImageData(x0, y0, w, h);
     let n = 0, sx = 0, sy = 0;
@@ -163,9 +186,10 @@ function frameProbe() {
   };
   const ringNear = (at) => at && centroid(Math.round(at.x) - 32, Math.round(at.y) - 32, 64, 64);
   const drawn = () => context.drawImage(document.getElementById("canvas"), 0, 0, 640, 480);
-  probe.start = () => {
+  // From where the test found the craft, standing.
+  probe.start = (at) => {
     drawn();
-    probe.watch = { from: ringNear(ringNear(centroid(0, 160, 360, 320))), touchAt: null, seen: null };
+    probe.watch = { from: ringNear(at), touchAt: null, seen: null };
   };
   addEventListener("touchmove", () => {
     if (probe.watch && probe.watch.touchAt === null) {
@@ -237,26 +261,14 @@ describe("touch controls", () => {
     checkTouchLayout("phone turned back", false, await layout(page));
 
     const stick = await touch.centre("#move");
-    // The figure: animation frames and milliseconds from a stick movement to the
-    // frame that draws the craft moved, over a few drags each way.
-    const samples = [];
-    // Taken first in play, while the craft is surely alive; a sample whose movement
-    // is not seen in time is left out rather than failing the test.
-    for (const dx of [-40, 40, -40, 40, -40, 40]) {
-      await touch.down(1, stick);
-      await page.waitForTimeout(200);
-      await page.evaluate(() => window.frameProbe.start());
-      await touch.move(1, { x: stick.x + dx, y: stick.y });
-      const seen = await page.waitForFunction(() => window.frameProbe.watch.seen, null, { timeout: 5000 })
-        .then((handle) => handle.jsonValue(), () => null);
-      if (seen) samples.push(seen);
-      await touch.up(1);
-      await page.waitForTimeout(200);
-    }
-    measured.touchToFrame = samples;
-
     const from = craftAt(await grab(page));
-    assert.ok(from, "no craft in the lower field");
+    assert.ok(from, "no craft in the field");
+    // Inside the dead zone (12 px) the craft stays. What needs the craft comes first:
+    // on a slow machine a craft that mostly stands still is shot down within a minute.
+    await touch.down(1, stick);
+    await touch.move(1, { x: stick.x + 8, y: stick.y });
+    assert.ok(await staysAt(page, from), "the craft creeps in the dead zone");
+    await touch.up(1);
 
     // A drag on the stick moves the craft that way; lifting the thumb stops it.
     await touch.down(1, stick);
@@ -264,7 +276,7 @@ describe("touch controls", () => {
     await waitFor(page, "the craft moving up", (shot) => craftAt(shot) && craftAt(shot).y < from.y - 40);
     await touch.up(1);
     await page.waitForTimeout(300);
-    const stopped = ringAt(await grab(page));
+    const stopped = craftAt(await grab(page));
     assert.ok(stopped.y > 60, "the craft went all the way up: its stop would prove nothing");
     assert.ok(await staysAt(page, stopped), "the craft moves on after the thumb lifted");
 
@@ -280,18 +292,30 @@ describe("touch controls", () => {
     await page.screenshot({ path: path.join(out, "phone-landscape.png"), scale: "css" });
     await touch.up(3);
     await touch.up(1);
-    await page.waitForTimeout(300);
-    const still = ringAt(await grab(page));
 
-    // How far the thumb goes: inside the dead zone the craft stays, up to 32 px it
-    // moves slow and focused (Left Shift), beyond that at full speed.
+    // The figure: animation frames and milliseconds from a stick movement to the
+    // frame that draws the craft moved, over a few drags each way.
+    const samples = [];
+    // A sample whose movement is not seen in time (the craft was shot down on a
+    // slow machine) is left out rather than failing the test.
+    for (const dx of [-40, 40, -40, 40, -40, 40]) {
+      await touch.down(1, stick);
+      await page.waitForTimeout(200);
+      await page.evaluate((at) => window.frameProbe.start(at), craftAt(await grab(page)));
+      await touch.move(1, { x: stick.x + dx, y: stick.y });
+      const seen = await page.waitForFunction(() => window.frameProbe.watch.seen, null, { timeout: 5000 })
+        .then((handle) => handle.jsonValue(), () => null);
+      if (seen) samples.push(seen);
+      await touch.up(1);
+      await page.waitForTimeout(200);
+    }
+    measured.touchToFrame = samples;
+
+    // How far the thumb goes: up to 32 px the stick holds Slow too, beyond that not.
     for (const [dx, slow] of [[8, 0], [20, SLOW], [40, 0]]) {
       await touch.down(1, stick);
       await touch.move(1, { x: stick.x + dx, y: stick.y });
       assert.equal((await held(page)).buttons & SLOW, slow, `Slow after a ${dx} px push`);
-      if (dx === 8) {
-        assert.ok(await staysAt(page, still), "the craft creeps in the dead zone");
-      }
       await touch.up(1);
     }
 
