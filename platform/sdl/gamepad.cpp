@@ -1,6 +1,7 @@
 // Gamepads. SDL's game-controller layer knows where A, B, Start and the d-pad sit
 // on hundreds of pads, so one table maps them all onto the game's keys, and the
-// game never learns a pad exists: it asks CheckHitKey as always. Pads can come
+// game never learns a pad exists: it asks CheckHitKey as always. The web page's
+// touch controls are read here too, as one more pad (touch_pad.cpp). Pads can come
 // and go at any time; nothing here allocates after a pad is opened.
 #include <cmath>
 
@@ -99,9 +100,8 @@ double StickAxis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     return value < -1.0 ? -1.0 : value;
 }
 
-void ReadStick(SDL_GameController* pad) {
-    const double x = StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
-    const double y = StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);  // down is positive
+// x and y from -1 to 1, down positive.
+void ReadStick(double x, double y) {
     const double length = std::hypot(x, y);
     if (length < kStickDeadZone) return;
     const double least = kDirectionShare * length;
@@ -109,6 +109,15 @@ void ReadStick(SDL_GameController* pad) {
     if (x <= -least) sdlkit::HoldForThisPass(KEY_INPUT_LEFT);
     if (y >= least) sdlkit::HoldForThisPass(KEY_INPUT_DOWN);
     if (y <= -least) sdlkit::HoldForThisPass(KEY_INPUT_UP);
+}
+
+// The page's touch controls, through the same table and stick as the pads.
+void ReadTouchPad() {
+    const sdlkit::TouchPad& touch = sdlkit::TouchPadState();
+    for (const ButtonBinding& binding : kButtonBindings) {
+        if ((touch.buttons >> binding.button & 1u) != 0) sdlkit::HoldForThisPass(binding.keyCode);
+    }
+    ReadStick(touch.x, touch.y);
 }
 
 }  // namespace
@@ -129,6 +138,7 @@ void CloseGamepads() {
     }
     if (pads.started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     pads.started = false;
+    ReleaseTouchPad();
 }
 
 void HandleGamepadEvent(const SDL_Event& event) {
@@ -154,8 +164,10 @@ void ReadGamepads() {
                 sdlkit::HoldForThisPass(KEY_INPUT_LSHIFT);
             }
         }
-        ReadStick(pad);
+        ReadStick(StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
+                  StickAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
     }
+    ReadTouchPad();
 }
 
 }  // namespace sdlkit

@@ -10,6 +10,7 @@
 //   text.cpp            the font and DrawString
 //   input.cpp           the keys held in a pass
 //   gamepad.cpp         the game controllers
+//   touch_pad.cpp       the web page's touch controls, read as one more pad
 //   clock.cpp           GetNowCount and the frame wait's sleep
 //   random.cpp          the random stream and its seed
 //   art_path.cpp        where pictures are read from
@@ -277,14 +278,29 @@ void SetWindowIcon(SDL_Window* window);
 // arrive as events like any pad plugged in later. Without it the game simply
 // has the keyboard only.
 void OpenGamepads();
-// Closes every pad (DxLib_End).
+// Closes every pad and releases the touch controls (DxLib_End).
 void CloseGamepads();
 // Opens and closes pads as they come and go; ProcessMessage hands it every
 // event it does not handle itself.
 void HandleGamepadEvent(const SDL_Event& event);
-// Turns the pads' buttons and sticks into keys held for this pass, once per
-// ProcessMessage after the events, so all reads within a frame agree.
+// Turns the pads' buttons and sticks, and the page's touch controls, into keys
+// held for this pass, once per ProcessMessage after the events, so all reads
+// within a frame agree.
 void ReadGamepads();
+
+// --- touch_pad.cpp ---
+
+// What the page's touch controls hold, as a pad: a bit (1 << button) for every
+// SDL_GameControllerButton held, and the stick's deflection, -1..1 each way (right
+// and down positive). Set by the page through quivaline_touch_pad (at the end of
+// this file); all released until it calls.
+struct TouchPad {
+    unsigned buttons = 0;
+    double x = 0, y = 0;
+};
+const TouchPad& TouchPadState();
+// Forgets what the page held (DxLib_End), so a game started again holds nothing.
+void ReleaseTouchPad();
 
 // --- clock.cpp ---
 
@@ -337,3 +353,9 @@ struct BrowserGraphicsNews {
 BrowserGraphicsNews TakeBrowserGraphicsNews();
 
 }  // namespace sdlkit
+
+// touch_pad.cpp: how the web page reports its touch controls (platform/web/touch.js),
+// between two game frames: buttons is a bit set of SDL_GameControllerButton values,
+// x and y the stick's deflection, -1..1 each way, down positive. Exported to the page
+// by the web build; the desktop build has it too, never called.
+extern "C" void quivaline_touch_pad(int buttons, double x, double y);

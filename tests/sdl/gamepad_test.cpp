@@ -4,21 +4,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tests/sdl/held_keys.h"
 #include "tests/sdl/sdl_fixture.h"
 #include "tests/sdl/virtual_pad.h"
 
 namespace {
-
-constexpr int kGameKeys[] = {KEY_INPUT_UP, KEY_INPUT_DOWN, KEY_INPUT_LEFT,   KEY_INPUT_RIGHT,
-                             KEY_INPUT_Z,  KEY_INPUT_X,    KEY_INPUT_LSHIFT, KEY_INPUT_ESCAPE};
-
-// Every game key that CheckHitKey reports held, in the order above.
-std::vector<int> HeldKeys() {
-    std::vector<int> held;
-    for (int key : kGameKeys)
-        if (CheckHitKey(key) == 1) held.push_back(key);
-    return held;
-}
 
 class Gamepad : public SdlBackend {
 protected:

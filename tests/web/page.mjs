@@ -70,22 +70,43 @@ export function launchPersistent(dir, options = {}) {
   return chromium.launchPersistentContext(dir, { ...launchOptions, ...options });
 }
 
+// Pages whose canvas is not at 1x (phones, tablets): grab samples their canvas to
+// the 640x480 frame, so the same regions and colour tests apply.
+const anyScalePages = new WeakSet();
+
 // A new page (in its own browser context) with its errors collected; `options`
-// are Playwright's context options, such as a phone's viewport and touch.
+// are Playwright's context options, such as a phone's viewport and touch, plus
+// `anyScale: true` for a canvas at any size.
 export async function openPage(init, options = { viewport: { width: 800, height: 560 } }) {
-  const page = await browser.newPage(options);
+  const { anyScale, ...contextOptions } = options;
+  const page = await browser.newPage(contextOptions);
+  if (anyScale) anyScalePages.add(page);
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
   if (init) await page.addInitScript(init);
   return { page, problems };
 }
 
-// The canvas as the player sees it, in game pixels: at this window size the
-// page shows the 640x480 frame at 1x.
+// The nearest pixel of a decoded picture at every pixel of one width x height.
+function resample(picture, width, height) {
+  const rgba = new Uint8Array(width * height * 4);
+  for (let y = 0; y < height; ++y) {
+    const from = Math.floor((y + 0.5) * picture.height / height) * picture.width;
+    for (let x = 0; x < width; ++x) {
+      const at = (from + Math.floor((x + 0.5) * picture.width / width)) * 4;
+      rgba.set(picture.rgba.subarray(at, at + 4), (y * width + x) * 4);
+    }
+  }
+  return { width, height, rgba };
+}
+
+// The canvas as the player sees it, in game pixels: at the default window size the
+// page shows the 640x480 frame at 1x; an anyScale page's canvas is sampled to it.
 export async function grab(page, file) {
   const png = await page.locator("#canvas").screenshot();
   if (file) fs.writeFileSync(path.join(out, file), png);
-  const image = decodePng(png);
+  let image = decodePng(png);
+  if (anyScalePages.has(page)) image = resample(image, 640, 480);
   assert.equal(image.width, 640, "canvas not at 1x");
   const pixel = (x, y) => image.rgba.subarray((y * image.width + x) * 4, (y * image.width + x) * 4 + 4);
   const count = (x0, y0, w, h, test) => {

@@ -1,0 +1,203 @@
+// Touch controls for phones and tablets: a floating stick on the left (or below
+// the picture on the left, held upright) and four buttons on the right. They act
+// as one more gamepad: every change is reported to the game through
+// quivaline_touch_pad (platform/sdl/touch_pad.cpp) as SDL's pad buttons and a
+// stick deflection, and the backend maps those onto the game's keys with the
+// same table and stick as a real pad. Keyboard and pads keep working beside them.
+//
+// Loaded before the page's own script, whose fit() asks room() where the canvas
+// may go while the controls are shown.
+"use strict";
+window.quivalineTouch = (function () {
+  // Full deflection, in CSS pixels from where the thumb came down: about 7 mm on
+  // a phone, a comfortable thumb's travel. Past it the centre follows the thumb,
+  // so reversing never takes more than one such travel.
+  var STICK_REACH = 48;
+  // gamepad.cpp's kStickDeadZone: within this share of the reach (12 px) the
+  // stick holds nothing, so a resting thumb does not creep the craft.
+  var DEAD_ZONE = 0.25;
+  // From the dead zone to here (12 to 32 px) the stick moves the craft slowly and
+  // focused, as Left Shift does; further out, at full speed. Dodging through a
+  // dense pattern takes small, careful movements anyway, so they get the precise
+  // speed without a second finger.
+  var SLOW_REACH = 32;
+  // SDL_GameControllerButton values.
+  var LEFTSHOULDER = 9;
+  // Room the controls keep beside the picture held sideways (each side), and below
+  // it held upright: enough for the buttons at their size below.
+  var SIDE_BAR = 190;
+  var BOTTOM_BAR = 220;
+
+  var body = document.body;
+  var move = document.getElementById("move");
+  var base = document.getElementById("stick-base");
+  var knob = document.getElementById("stick-knob");
+  var fullscreen = document.getElementById("fullscreen");
+  var overlay = document.getElementById("overlay");
+  var shown = false;
+  // Fingers on the controls by touch identifier: { stick: true } or the pad
+  // button (-1 while slid off every button).
+  var fingers = {};
+  var stick = null;  // { id, cx, cy, dx, dy } in the movement area's pixels
+  var sent = { buttons: 0, x: 0, y: 0 };
+  var reported = false;
+
+  function show() {
+    if (shown) return;
+    shown = true;
+    body.classList.add("touch");
+    fullscreen.hidden = !document.fullscreenEnabled;
+    // The page's fit() and SDL's own handler place the canvas anew.
+    window.dispatchEvent(new Event("resize"));
+  }
+
+  function room() {
+    if (!shown) return null;
+    if (window.innerHeight >= window.innerWidth) {
+      return { width: window.innerWidth, height: window.innerHeight - BOTTOM_BAR };
+    }
+    return { width: window.innerWidth - 2 * SIDE_BAR, height: window.innerHeight };
+  }
+
+  function padButton(element) {
+    var button = element && element.closest && element.closest("[data-pad]");
+    return button ? Number(button.dataset.pad) : -1;
+  }
+
+  // The pad as the fingers now hold it, told to the game when it changed. The
+  // overlay covers the page whenever the game is not running, and a call then
+  // would reach a module that is not there or has ended.
+  function report() {
+    var buttons = 0, x = 0, y = 0;
+    Object.keys(fingers).forEach(function (id) {
+      if (fingers[id] >= 0) buttons |= 1 << fingers[id];
+    });
+    if (stick) {
+      x = stick.dx / STICK_REACH;
+      y = stick.dy / STICK_REACH;
+      var length = Math.hypot(stick.dx, stick.dy);
+      if (length >= DEAD_ZONE * STICK_REACH && length < SLOW_REACH) buttons |= 1 << LEFTSHOULDER;
+    }
+    document.querySelectorAll("[data-pad]").forEach(function (element) {
+      element.classList.toggle("held", (buttons >> Number(element.dataset.pad) & 1) !== 0);
+    });
+    var module = window.Module;
+    if (!module || !module.calledRun || !overlay.hidden) {
+      reported = false;
+      return;
+    }
+    if (reported && buttons === sent.buttons && x === sent.x && y === sent.y) return;
+    sent = { buttons: buttons, x: x, y: y };
+    reported = true;
+    module._quivaline_touch_pad(buttons, x, y);
+  }
+
+  function drawStick() {
+    base.hidden = knob.hidden = !stick;
+    move.classList.toggle("held", !!stick);
+    if (!stick) return;
+    base.style.transform = "translate(" + stick.cx + "px," + stick.cy + "px)";
+    knob.style.transform = "translate(" + (stick.cx + stick.dx) + "px," + (stick.cy + stick.dy) + "px)";
+  }
+
+  function moveStick(touch) {
+    var box = move.getBoundingClientRect();
+    var dx = touch.clientX - box.left - stick.cx, dy = touch.clientY - box.top - stick.cy;
+    var length = Math.hypot(dx, dy);
+    if (length > STICK_REACH) {
+      stick.cx += dx * (1 - STICK_REACH / length);
+      stick.cy += dy * (1 - STICK_REACH / length);
+      dx *= STICK_REACH / length;
+      dy *= STICK_REACH / length;
+    }
+    stick.dx = dx;
+    stick.dy = dy;
+  }
+
+  function touchStart(event) {
+    show();
+    var claimed = false;
+    Array.prototype.forEach.call(event.changedTouches, function (touch) {
+      var button = padButton(touch.target);
+      if (button >= 0) {
+        fingers[touch.identifier] = button;
+        claimed = true;
+      } else if (!stick && move.contains(touch.target)) {
+        var box = move.getBoundingClientRect();
+        stick = { id: touch.identifier, cx: touch.clientX - box.left, cy: touch.clientY - box.top,
+                  dx: 0, dy: 0 };
+        fingers[touch.identifier] = -1;
+        claimed = true;
+      }
+    });
+    // Not for touches elsewhere: the full-screen and "Play again" buttons still
+    // take their taps.
+    if (claimed) event.preventDefault();
+    drawStick();
+    report();
+  }
+
+  // A finger that slides from one button onto another moves the press with it.
+  function touchMove(event) {
+    event.preventDefault();
+    Array.prototype.forEach.call(event.changedTouches, function (touch) {
+      if (!(touch.identifier in fingers)) return;
+      if (stick && stick.id === touch.identifier) {
+        moveStick(touch);
+      } else {
+        fingers[touch.identifier] = padButton(document.elementFromPoint(touch.clientX, touch.clientY));
+      }
+    });
+    drawStick();
+    report();
+  }
+
+  function touchEnd(event) {
+    var claimed = false;
+    Array.prototype.forEach.call(event.changedTouches, function (touch) {
+      if (!(touch.identifier in fingers)) return;
+      claimed = true;
+      delete fingers[touch.identifier];
+      if (stick && stick.id === touch.identifier) stick = null;
+    });
+    if (claimed && event.cancelable) event.preventDefault();
+    drawStick();
+    report();
+  }
+
+  // Fingers still down when the page loses them (another app in front) would
+  // otherwise hold their keys until touched again.
+  function releaseAll() {
+    fingers = {};
+    stick = null;
+    drawStick();
+    report();
+  }
+
+  if (window.matchMedia("(pointer: coarse)").matches || navigator.maxTouchPoints > 0) show();
+  var active = { passive: false };
+  document.addEventListener("touchstart", touchStart, active);
+  document.addEventListener("touchmove", touchMove, active);
+  document.addEventListener("touchend", touchEnd, active);
+  document.addEventListener("touchcancel", touchEnd, active);
+  document.addEventListener("contextmenu", function (event) {
+    if (shown) event.preventDefault();
+  });
+  window.addEventListener("blur", releaseAll);
+  document.addEventListener("visibilitychange", function () {
+    if (document.hidden) releaseAll();
+  });
+  fullscreen.addEventListener("click", function () {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else {
+      document.documentElement.requestFullscreen().catch(function () {});
+    }
+  });
+
+  // room() for the page's fit(); held() is what the game was last told.
+  return {
+    room: room,
+    held: function () { return { buttons: sent.buttons, x: sent.x, y: sent.y }; }
+  };
+})();
