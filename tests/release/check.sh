@@ -92,7 +92,7 @@ grep -q '<project_license>Zlib</project_license>' "${metainfo[@]}" ||
 # lintian's errors fail; its warnings and notes are printed (docs/release.md
 # says which remain and why).
 lintian_ok=1
-lintian --info --display-info --fail-on error "$dist/$deb" >"$work/lintian.log" 2>&1 || lintian_ok=0
+lintian --display-info --fail-on error "$dist/$deb" >"$work/lintian.log" 2>&1 || lintian_ok=0
 grep -v '^running with root' "$work/lintian.log" || true
 [ "$lintian_ok" -eq 1 ] || fail "lintian finds errors in $deb"
 
