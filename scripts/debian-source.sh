@@ -99,3 +99,17 @@ quivaline_build_host_art() {
         -DQUIVALINE_BUILD_TESTS=OFF >/dev/null
     cmake --build "$host" -j"$(nproc)" --target "$@"
 }
+
+# The licences of the libraries built from Debian's sources into <deps-dir>, as
+# name=file pairs joined by ";": what the Windows zip and the web zip carry for
+# SDL2, SDL2_ttf and freetype (the font and the toolchains' runtimes come from
+# Debian's copyright files, named where each download is packed).
+#
+#   quivaline_library_licences <deps-dir>
+quivaline_library_licences() {
+    local deps="$1" sdl2 sdl2_ttf freetype
+    sdl2="$(quivaline_debian_source libsdl2-dev "$deps")" || return 1
+    sdl2_ttf="$(quivaline_debian_source libsdl2-ttf-dev "$deps")" || return 1
+    freetype="$(quivaline_debian_source libfreetype-dev "$deps")" || return 1
+    echo "SDL2=$sdl2/LICENSE.txt;SDL2_ttf=$sdl2_ttf/LICENSE.txt;freetype=$freetype/docs/FTL.TXT"
+}

@@ -28,6 +28,10 @@ QUIVALINE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdo
 QUIVALINE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev libfreetype-dev)
 QUIVALINE_WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool imagemagick icoutils)
 
+# scripts/release: the source archive, the web zip, and the checks of every
+# download (lintian, the launcher and the AppStream entry, the zips).
+QUIVALINE_RELEASE_PACKAGES=(git gzip zip unzip dpkg-dev lintian desktop-file-utils appstream)
+
 # The web version (scripts/web) and its browser tests. Node and npm may come from
 # elsewhere than Debian; Debian's are installed only where there are none.
 QUIVALINE_WEB_PACKAGES=(emscripten dpkg-dev python3 fonts-dejavu-core libfreetype-dev)

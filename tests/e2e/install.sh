@@ -32,7 +32,7 @@ metainfo=$prefix/share/metainfo/$APP_ID.metainfo.xml
 appstreamcli validate --no-net "$metainfo" >"$E2E_WORK/appstream.log" 2>&1 ||
     fail "metainfo does not validate: $(cat "$E2E_WORK/appstream.log")"
 
-[[ -s $prefix/share/man/man6/quivaline.6 ]] || fail "no man page in share/man/man6"
+[[ -s $prefix/share/man/man6/quivaline.6.gz ]] || fail "no man page in share/man/man6"
 
 # Each icon square at its size, see-through in the corners, solid in the middle.
 for size in 64 128 256; do

@@ -24,7 +24,8 @@ for file in \
     "./usr/share/icons/hicolor/128x128/apps/$APP_ID.png" \
     "./usr/share/icons/hicolor/256x256/apps/$APP_ID.png" \
     "./usr/share/metainfo/$APP_ID.metainfo.xml" \
-    ./usr/share/man/man6/quivaline.6; do
+    ./usr/share/man/man6/quivaline.6.gz \
+    ./usr/share/doc/quivaline/copyright; do
     grep -qxF "$file" "$E2E_WORK/contents" || fail "$file missing from the package"
 done
 pictures=$(grep -c '^./usr/share/quivaline/img/.*\.bmp$' "$E2E_WORK/contents")

@@ -17,7 +17,7 @@ version=${version%-windows-x64}
 
 cd "$GAME_DIR"
 (($(ls img/*.bmp | wc -l) == 48)) || fail "$(ls img | wc -l) files in img, expected the 48 pictures"
-for file in quivaline.exe DejaVuSansMono.ttf README.txt; do
+for file in quivaline.exe DejaVuSansMono.ttf README.txt LICENSE.txt; do
     [[ -s $file ]] || fail "no $file"
 done
 for licence in SDL2 SDL2_ttf freetype DejaVu-fonts mingw-w64-runtime gcc-runtime; do
