@@ -7,7 +7,7 @@
 # gzip -9n: the highest compression, and no name or time in the header, so the
 # same sources give the same bytes.
 
-set(QUIVALINE_CONTACT "The Quivaline authors <quivaline@users.noreply.github.com>" CACHE STRING
+set(QUIVALINE_CONTACT "The Quivaline authors <authors@quivaline.invalid>" CACHE STRING
     "Name <address> of the package's maintainer, for the .deb and its changelog")
 set(QUIVALINE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quivaline)
 set(docs ${CMAKE_CURRENT_BINARY_DIR}/doc)

@@ -13,8 +13,8 @@ quivaline_project_version() {
     echo "$version"
 }
 
-# Static game hosts take a zip of at most 1000 files, none over 200 MB (itch.io's
-# limits for a web game; others are looser).
+# Static game hosts take a zip of at most 1000 files, none over 200 MB (the
+# strictest common limits for a web game; others are looser).
 #   quivaline_check_web_host_limits <folder>
 QUIVALINE_WEB_MAX_FILES=1000
 QUIVALINE_WEB_MAX_FILE_MB=200
