@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
                          "whose img/ holds the game's art)\n",
                          GameImagePath(i));
             status = 1;
+            break;
         }
     }
     if (status == 0) {
