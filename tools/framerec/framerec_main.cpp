@@ -179,6 +179,7 @@ int Record(const std::string& folder, const Recording& rec) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The screenshots keep the craft firing all through, its shots part of the picture.
     if (argc == 3 && std::string(argv[1]) == "--store")
         return Record(argv[2], Recording{[](int i) { return kStoreMoments[i].name; },
                                          kStoreMomentCount, StoreMomentReached, 1, false});
