@@ -1,6 +1,7 @@
-# Sourced by scripts/play, scripts/test, scripts/windows and scripts/web: the
-# Debian packages each needs, and quivaline_ensure_packages, which installs those
-# that are missing and nothing when all are there.
+# Sourced by scripts/play, scripts/test, scripts/windows, scripts/web and
+# scripts/screenshots: the Debian packages each needs, and
+# quivaline_ensure_packages, which installs those that are missing and nothing
+# when all are there.
 quivaline_ensure_packages() {
     local missing=()
     local pkg
@@ -31,6 +32,9 @@ QUIVALINE_WINDOWS_TEST_PACKAGES=(wine64 xvfb xauth xdotool imagemagick icoutils)
 # scripts/release: the source archive, the web zip, and the checks of every
 # download (lintian, the launcher and the AppStream entry, the zips).
 QUIVALINE_RELEASE_PACKAGES=(git gzip zip unzip dpkg-dev lintian desktop-file-utils appstream)
+
+# scripts/screenshots: ImageMagick compresses the pictures it draws into PNG.
+QUIVALINE_SCREENSHOT_PACKAGES=(imagemagick)
 
 # The web version (scripts/web) and its browser tests. Node and npm may come from
 # elsewhere than Debian; Debian's are installed only where there are none.
