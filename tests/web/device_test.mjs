@@ -155,8 +155,15 @@ function chaosInit() {
   };
 }
 
-// The canvas's box against the 4:3 picture it shows and the window it sits in.
-const canvasFit = () => {
+// The canvas's box against the 4:3 picture it shows and the window it sits in,
+// once the page has seen the window's last size: the browser fires the resize
+// that fits the canvas in its next rendering update, before that update's
+// animation frame, which on a busy machine may come well after the resize.
+const canvasFit = async ([width, height]) => {
+  while (window.innerWidth !== width || window.innerHeight !== height) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  await new Promise((resolve) => requestAnimationFrame(() => resolve()));
   const box = document.getElementById("canvas").getBoundingClientRect();
   return { width: box.width, height: box.height, right: box.right, bottom: box.bottom,
            innerWidth: window.innerWidth, innerHeight: window.innerHeight };
@@ -202,7 +209,7 @@ test("a chaos run leaves a page that still plays", { timeout: 15 * 60 * 1000 }, 
   while ((await page.evaluate(() => window.animationFrames)) - start < FRAMES) {
     await pick(actions)();
     await page.waitForTimeout(20 + Math.floor(random() * 200));
-    const fit = await page.evaluate(canvasFit);
+    const fit = await page.evaluate(canvasFit, [size.width, size.height]);
     if (Math.abs(fit.width * 3 - fit.height * 4) > 4 || fit.right > fit.innerWidth + 1 ||
         fit.bottom > fit.innerHeight + 1) {
       misfits.push({ step: steps, ...fit });
