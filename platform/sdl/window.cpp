@@ -248,6 +248,33 @@ void ForgetSetUpWindowEvents() {
     SDL_FlushEvent(SDL_WINDOWEVENT);
 }
 
+// The renderer and what hangs on it, made on the window: the record of what it
+// can do and the frame it draws into, cleared. By DxLib_Init and RemakeRenderer;
+// false, with SDL's reason kept, when no renderer can be made.
+bool StartRenderer(WindowState& state) {
+    state.renderer = CreateRenderer(state);
+    if (state.renderer == nullptr) return false;
+    ForgetSetUpWindowEvents();
+    sdlkit::LearnRenderer(state.renderer, state.softFrame != nullptr);
+    MakeFrame(state);
+    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(state.renderer);
+    return true;
+}
+
+// The other way: the frame while its renderer lives, then the renderer and the
+// software renderer's surface. The atlas's pages must be gone already.
+void StopRenderer(WindowState& state) {
+    sdlkit::DestroyTexture(state.frame);
+    state.frame = nullptr;
+    state.direct = false;
+    sdlkit::ForgetRenderer();
+    if (state.renderer != nullptr) SDL_DestroyRenderer(state.renderer);
+    state.renderer = nullptr;
+    if (state.softFrame != nullptr) SDL_FreeSurface(state.softFrame);
+    state.softFrame = nullptr;
+}
+
 // Keys the window itself answers, never seen by the game: F11 and Alt+Enter
 // switch between the window and the desktop's full screen.
 bool TogglesFullscreen(const SDL_KeyboardEvent& key) {
@@ -292,24 +319,12 @@ void RemakeRenderer() {
     // uploads its pages to the new renderer at the next draw.
     DiscardBatch();
     ForgetPages();
-    DestroyTexture(state.frame);
-    state.frame = nullptr;
-    ForgetRenderer();
-    SDL_DestroyRenderer(state.renderer);
-    if (state.softFrame != nullptr) SDL_FreeSurface(state.softFrame);
-    state.softFrame = nullptr;
-    state.renderer = CreateRenderer(state);
-    if (state.renderer == nullptr) {
+    StopRenderer(state);
+    if (!StartRenderer(state)) {
         RememberError("no renderer after the graphics came back: ");
         SDL_LogError(SDL_LOG_CATEGORY_RENDER, "%s", state.lastError);
         state.closed = true;
-        return;
     }
-    ForgetSetUpWindowEvents();
-    LearnRenderer(state.renderer, state.softFrame != nullptr);
-    MakeFrame(state);
-    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(state.renderer);
 }
 
 }  // namespace sdlkit
@@ -371,20 +386,15 @@ int DxLib_Init() {
         return -1;
     }
     sdlkit::SetWindowIcon(state.window);
-    state.renderer = CreateRenderer(state);
-    if (state.renderer == nullptr) {
+    if (!StartRenderer(state)) {
         RememberError("no renderer: ");
         SDL_DestroyWindow(state.window);
         state.window = nullptr;
         SDL_Quit();
         return -1;
     }
-    ForgetSetUpWindowEvents();
-    sdlkit::LearnRenderer(state.renderer, state.softFrame != nullptr);
+    // After the renderer, which may have made the window anew for itself.
     SDL_SetWindowMinimumSize(state.window, kMinimumWidth, kMinimumHeight);
-    MakeFrame(state);
-    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(state.renderer);
 
     sdlkit::SeedRandomFromClock();
     sdlkit::LoadGlyphs();
@@ -404,15 +414,8 @@ int DxLib_End() {
     sdlkit::ClearPictures();
     sdlkit::CloseGamepads();
     sdlkit::StartKeyPass();
-    sdlkit::DestroyTexture(state.frame);
-    sdlkit::ForgetRenderer();
-    if (state.renderer != nullptr) SDL_DestroyRenderer(state.renderer);
-    if (state.softFrame != nullptr) SDL_FreeSurface(state.softFrame);
+    StopRenderer(state);
     if (state.window != nullptr) SDL_DestroyWindow(state.window);
-    state.frame = nullptr;
-    state.softFrame = nullptr;
-    state.direct = false;
-    state.renderer = nullptr;
     state.window = nullptr;
     SDL_Quit();
     return 0;
