@@ -3,7 +3,8 @@
 # built for WebAssembly from Debian's sources (cmake/sdl-from-prefix.cmake). The
 # result is a folder of static files, site/: the page (platform/web/), the script, the module and
 # one data file with the pictures and the font, which the page loads before the
-# module starts; the manifest's icons; and the service worker sw.js, which keeps
+# module starts (its id in the script taken from its content:
+# cmake/web-package-id.cmake); the manifest's icons; and the service worker sw.js, which keeps
 # all of them as one set for play offline (cmake/web-worker.cmake).
 set(QUIVALINE_WEB_ART_DIR "" CACHE PATH "Folder holding the game's pictures, drawn by a native quivaline-artgen")
 if(NOT IS_DIRECTORY "${QUIVALINE_WEB_ART_DIR}")
@@ -34,6 +35,11 @@ function(quivaline_web_game target)
     -sEXIT_RUNTIME=1 -sENVIRONMENT=web -sUSE_SDL=0
     "SHELL:--preload-file ${QUIVALINE_WEB_ART_DIR}@/img"
     "SHELL:--preload-file ${QUIVALINE_FONT}@${QUIVALINE_WEB_FONT_PATH}")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DQUIVALINE_WEB_SCRIPT=${QUIVALINE_WEB_SITE}/${target}.js
+            -DQUIVALINE_WEB_DATA=${QUIVALINE_WEB_SITE}/${target}.data
+            -P ${QUIVALINE_ROOT}/cmake/web-package-id.cmake
+    VERBATIM)
   file(GLOB art CONFIGURE_DEPENDS ${QUIVALINE_WEB_ART_DIR}/*.bmp)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${art} ${QUIVALINE_FONT})
 
