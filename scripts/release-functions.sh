@@ -34,12 +34,13 @@ quivaline_check_web_host_limits() {
 
 # Zips the files of <folder>, paths relative to it, in sorted order, every file
 # stamped with SOURCE_DATE_EPOCH, readable by all whatever the umask it was
-# made under, and no extra attributes (owners, other times).
+# made under, and no extra attributes (owners, other times). A zip keeps local
+# times, so zip runs in UTC: the same stamp in every time zone.
 #   quivaline_zip_sorted <folder> <zip>
 quivaline_zip_sorted() {
     local folder="$1" zip="$2"
     rm -f "$zip"
     chmod -R u=rwX,go=rX "$folder"
     find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
-    (cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | zip -q -X -D -9 "$zip" -@)
+    (cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | TZ=UTC0 zip -q -X -D -9 "$zip" -@)
 }
