@@ -69,14 +69,19 @@ explain() {
     *.zip)
         unzip -q "$one/dist/$name" -d "$a/root"
         unzip -q "$two/dist/$name" -d "$b/root"
-        zipinfo -l "$one/dist/$name" >"$a.list"
-        zipinfo -l "$two/dist/$name" >"$b.list"
+        # -v: also the DOS times, which zip and CPack write in local time.
+        zipinfo -v "$one/dist/$name" | tail -n +2 >"$a.list"
+        zipinfo -v "$two/dist/$name" | tail -n +2 >"$b.list"
         ;;
     *.tar.gz)
         tar -xzf "$one/dist/$name" -C "$a"
         tar -xzf "$two/dist/$name" -C "$b"
         tar -tvzf "$one/dist/$name" >"$a.list"
         tar -tvzf "$two/dist/$name" >"$b.list"
+        ;;
+    *)
+        diff "$one/dist/$name" "$two/dist/$name" || true
+        return
         ;;
     esac
     (cd "$work/explain" && diff -rq a b) || true
