@@ -17,7 +17,7 @@ add_executable(quivaline WIN32 ${QUIVALINE_ROOT}/platform/windows/main.cpp
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/quivaline.rc PROPERTIES
                             OBJECT_DEPENDS
                             "${QUIVALINE_WINDOWS_ICON};${CMAKE_CURRENT_BINARY_DIR}/quivaline.manifest")
-# No link time in the header either: two builds of one commit give the same
-# .exe, whenever and wherever they were linked (Windows reads the field only to
+# The header carries no link time, so two builds of one commit give the same
+# .exe whenever and wherever they were linked (Windows reads the field only to
 # match debug symbols, which a release strips).
 target_link_options(quivaline PRIVATE -static -Wl,--no-insert-timestamp)
