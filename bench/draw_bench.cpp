@@ -38,7 +38,7 @@
 #include "app/image_table.h"
 #include "platform/common/bmp.h"
 #include "platform/kit.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/testing.h"
 #include "state/image_ids.h"
 #include "tools/framerec/frame_recording.h"
 
@@ -124,7 +124,7 @@ void TimeKit(benchmark::State& bm, int scenario, bool plain, int onlyImage = -1)
         bm.SkipWithError(why.c_str());
         return;
     }
-    LabelRenderer(bm, sdlkit::Renderer());
+    LabelRenderer(bm, sdlkit::MainRenderer());
     sdlkit::SetPlainQuads(plain);
     const int* handles = kit.handles;
     std::vector<RecordedFrame> frames =

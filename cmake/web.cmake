@@ -24,7 +24,7 @@ function(quivaline_web_game target)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${QUIVALINE_WEB_SITE})
   # ASYNCIFY lets the game keep its own blocking loop: presenting a frame unwinds
   # to the browser and resumes at the next animation frame
-  # (platform/sdl/browser_frame.cpp).
+  # (platform/sdl/browser/frame_pacing.cpp).
   # Indirect calls must stay in the analysis, or a yield below one loses the stack.
   # EXIT_RUNTIME makes the end of WinMain reach the page's onExit, which offers a
   # new game. The data file is fetched by the page itself (Module.getPreloadedPackage),

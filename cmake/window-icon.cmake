@@ -1,4 +1,4 @@
-# The window's icon, compiled into the SDL backend (platform/sdl/window_icon.cpp)
+# The window's icon, compiled into the SDL backend (platform/sdl/system/window_icon.cpp)
 # wherever the backend is built for this machine. The art generator draws it as
 # C++ source at build time: the tools' own generator, or where the tools are left
 # out, one built only for this (its pictures and desktop icons stay out of the

@@ -1,7 +1,7 @@
 // Touch controls for phones and tablets: a floating stick on the left (or below
 // the picture on the left, held upright) and four buttons on the right. They act
 // as one more gamepad: every change is reported to the game through
-// quivaline_touch_pad (platform/sdl/touch_pad.cpp) as SDL's pad buttons and a
+// quivaline_touch_pad (platform/sdl/browser/exports.cpp) as SDL's pad buttons and a
 // stick deflection, and the backend maps those onto the game's keys with the
 // same table and stick as a real pad. Keyboard and pads keep working beside them.
 //

@@ -1,11 +1,11 @@
 // Which paths may fall back to the art installed with the program: only a bare
 // file name directly in img\, so nothing handed to LoadGraph reaches past the
 // installed pictures' folder.
+#include "platform/sdl/system/art_path.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/sdl/sdl_backend.h"
 
 namespace {
 

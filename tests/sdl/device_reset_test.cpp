@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/device/window.h"
+#include "platform/sdl/testing.h"
 #include "tests/sdl/sdl_fixture.h"
 #include "tests/sdl/sprite_file.h"
 
@@ -64,7 +65,7 @@ TEST_F(DeviceReset, ANewRendererDrawsThePictureOfTheOld) {
     const int builds = sdlkit::AtlasBuilds();
     for (int k = 0; k < 20; ++k) DrawRotaGraphF(100.5f, 100.5f, 1.0, k * 0.3, handle_, TRUE);
     sdlkit::RemakeRenderer();
-    ASSERT_NE(sdlkit::Renderer(), nullptr) << DxLib_LastError();
+    ASSERT_NE(sdlkit::MainRenderer(), nullptr) << DxLib_LastError();
     ASSERT_EQ(ProcessMessage(), 0);
     EXPECT_TRUE(DrawFrame() == before);
     EXPECT_EQ(sdlkit::AtlasBuilds(), builds + 1) << "the pages were not made again";

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/image_table.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/render/renderer_caps.h"
+#include "platform/sdl/render/trim.h"
+#include "platform/sdl/testing.h"
 #include "state/image_ids.h"
 #include "tests/sdl/sdl_fixture.h"
 #include "tools/framerec/frame_recording.h"

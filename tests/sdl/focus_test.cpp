@@ -10,7 +10,6 @@
 #include "app/game_setup.h"
 #include "app/scene.h"
 #include "app/scene_loop.h"
-#include "platform/sdl/sdl_backend.h"
 #include "state/game_state.h"
 #include "tests/sdl/sdl_events.h"
 #include "tests/sdl/sdl_fixture.h"

@@ -1,11 +1,13 @@
 // The one record of what the renderer is, as the kit learns it on SDL's dummy
 // driver (the software renderer), and the switch that turns the software blitter
 // off without changing a pixel.
+#include "platform/sdl/render/renderer_caps.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/testing.h"
 #include "tests/sdl/sdl_fixture.h"
 #include "tests/sdl/sprite_file.h"
 

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "platform/kit.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/render/batch.h"
+#include "platform/sdl/testing.h"
 
 // The 640x480 back buffer as 0xAARRGGBB, once every queued draw is made.
 inline std::vector<std::uint32_t> ReadBackFrame() {
     sdlkit::FlushBatch();
     std::vector<std::uint32_t> pixels(640 * 480);
-    EXPECT_EQ(SDL_RenderReadPixels(sdlkit::Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+    EXPECT_EQ(SDL_RenderReadPixels(sdlkit::MainRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                                    pixels.data(), 640 * 4),
               0)
         << SDL_GetError();

@@ -1,14 +1,14 @@
 // Our blitter of turned sprites against SDL's software renderer itself: the same
 // geometry drawn by each onto the same background must give the same pixels,
 // bit for bit. Both draw into surfaces of their own; no window is needed.
+#include "platform/sdl/render/soft_blit.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <vector>
-
-#include "platform/sdl/sdl_backend.h"
 
 namespace {
 

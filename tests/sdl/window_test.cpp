@@ -1,8 +1,9 @@
 // The window around the game's 640x480 frame: where the frame goes in a window
 // of any size, and the keys that switch to full screen and back.
+#include "platform/sdl/device/window.h"
+
 #include <vector>
 
-#include "platform/sdl/sdl_backend.h"
 #include "tests/sdl/sdl_events.h"
 #include "tests/sdl/sdl_fixture.h"
 

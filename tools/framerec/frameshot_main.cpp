@@ -14,7 +14,8 @@
 
 #include "app/image_table.h"
 #include "platform/kit.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/render/batch.h"
+#include "platform/sdl/testing.h"
 #include "state/image_ids.h"
 #include "tools/framerec/frame_recording.h"
 
@@ -44,8 +45,8 @@ std::vector<std::uint32_t> DrawFrame(const RecordedFrame& frame, const int* hand
     ReplayFrame(frame, handles);
     sdlkit::FlushBatch();
     std::vector<std::uint32_t> pixels(kWidth * kHeight);
-    if (SDL_RenderReadPixels(sdlkit::Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                             kWidth * 4) != 0) {
+    if (SDL_RenderReadPixels(sdlkit::MainRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                             pixels.data(), kWidth * 4) != 0) {
         std::fprintf(stderr, "quivaline-frameshot: %s\n", SDL_GetError());
         pixels.clear();
     }

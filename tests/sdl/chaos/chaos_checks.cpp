@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/kit.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/device/window.h"
 #include "tools/sim/sim_soak.h"
 
 #if defined(__SANITIZE_ADDRESS__)

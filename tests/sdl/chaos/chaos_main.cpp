@@ -16,7 +16,7 @@
 #include "app/winmain.h"
 #include "platform/common/random.h"
 #include "platform/kit.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/testing.h"
 #include "state/game_state.h"
 #include "tests/sdl/chaos/chaos_checks.h"
 #include "tests/sdl/chaos/chaos_storm.h"
@@ -142,7 +142,7 @@ bool CheckPass(Run& run, SceneId sceneBefore) {
     if (SDL_GetWindowFlags(run.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return true;
     const SceneId drawn = DrawnScene(sceneBefore, currentScene);
     bool checked = false;
-    if (!CheckPicture(run.window, sdlkit::Renderer(), run.readBack, drawn, checked, run.error))
+    if (!CheckPicture(run.window, sdlkit::MainRenderer(), run.readBack, drawn, checked, run.error))
         return false;
     if (checked) ++run.pictureChecks;
     if (drawn != Exit) run.readBackPending = false;
@@ -337,7 +337,7 @@ int main(int argc, char** argv) {
     run.soak->rng = options.seed ^ 0x5EED5EED5EED5EEDull;
     StartStorm(run.storm, options.seed, run.window, realDesktop);
     SDL_RendererInfo renderer{};
-    SDL_GetRendererInfo(sdlkit::Renderer(), &renderer);
+    SDL_GetRendererInfo(sdlkit::MainRenderer(), &renderer);
     std::printf("chaos: %s driver, %s renderer, seed %" PRIu64 "\n", driver, renderer.name,
                 options.seed);
 

@@ -3,13 +3,18 @@
 // texture means a whole frame of sprites, boxes and text goes out in one
 // SDL_RenderGeometry call. The pixels stay in memory so that a picture loaded
 // after the first draw can simply trigger a rebuild of the pages.
+#include "platform/sdl/render/atlas.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "platform/kit.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/render/batch.h"
+#include "platform/sdl/render/renderer_caps.h"
+#include "platform/sdl/system/art_path.h"
+#include "platform/sdl/testing.h"
 
 namespace {
 
@@ -268,7 +273,7 @@ void ClearPictures() {
 void UpdateAtlas() {
     Atlas& atlas = TheAtlas();
     if (!atlas.dirty) return;
-    SDL_Renderer* renderer = Renderer();
+    SDL_Renderer* renderer = HeldRenderer();
     if (renderer == nullptr) return;
     // Queued quads still point into the pages about to be replaced.
     FlushBatch();

@@ -9,8 +9,11 @@
 // Only a bare file name directly inside img\ is ever looked up in the installed
 // folder: nothing handed to LoadGraph can climb out of that folder or name
 // another one, and nothing else (no environment variable) changes where it is.
+#include "platform/sdl/system/art_path.h"
+
+#include <SDL.h>
+
 #include "platform/common/bmp.h"
-#include "platform/sdl/sdl_backend.h"
 
 namespace {
 

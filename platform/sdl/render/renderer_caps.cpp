@@ -1,10 +1,13 @@
-// What the renderer in use is and can do, learnt once when the kit starts and
-// read by every file that draws differently under one renderer or another. Each
+// The renderer device/ handed over, and what it is and can do, learnt once at the
+// hand-over and read by every file that draws differently under one renderer or
+// another. Each
 // answer here decides pixels: a change to one moves the draw test's pictures.
+#include "platform/sdl/render/renderer_caps.h"
+
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/render/batch.h"
 
 namespace {
 
@@ -18,6 +21,8 @@ constexpr SDL_version kBlitterTestedOn{2, 26, 5};
 constexpr double kLlvmpipeTrianglePixels = 200;
 
 sdlkit::RendererCaps caps;
+SDL_Renderer* heldRenderer = nullptr;
+SDL_Surface* softFrame = nullptr;
 
 bool SameVersion(const SDL_version& a, const SDL_version& b) {
     return a.major == b.major && a.minor == b.minor && a.patch == b.patch;
@@ -60,13 +65,16 @@ namespace sdlkit {
 
 const RendererCaps& Caps() { return caps; }
 
-void LearnRenderer(SDL_Renderer* renderer, bool drawsIntoSoftFrame) {
+void TakeRenderer(SDL_Renderer* renderer, SDL_Surface* frame) {
+    // Held before anything is asked of it: the blend-mode probe hands the batch to it.
+    heldRenderer = renderer;
+    softFrame = frame;
     caps = RendererCaps{};
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr) {
         SDL_strlcpy(caps.name, info.name, sizeof caps.name);
     }
-    caps.software = drawsIntoSoftFrame;
+    caps.software = frame != nullptr;
     caps.premultipliedAlpha = TakesPremultipliedAlpha(renderer);
     // SDL's software renderer truncates corners to whole pixels; every other takes
     // them as given.
@@ -83,7 +91,15 @@ void LearnRenderer(SDL_Renderer* renderer, bool drawsIntoSoftFrame) {
     if (caps.software || RunsOnLlvmpipe(info)) caps.trianglePixels = kLlvmpipeTrianglePixels;
 }
 
-void ForgetRenderer() { caps = RendererCaps{}; }
+void DropRenderer() {
+    caps = RendererCaps{};
+    heldRenderer = nullptr;
+    softFrame = nullptr;
+}
+
+SDL_Renderer* HeldRenderer() { return heldRenderer; }
+
+SDL_Surface* SoftFrame() { return softFrame; }
 
 SDL_BlendMode PremultipliedBlendMode() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,

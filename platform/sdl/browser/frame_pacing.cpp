@@ -7,11 +7,11 @@
 // wants 60 updates a second: a frame goes on at the first animation frame no
 // earlier than its due time less kEarly, and each due time is one sixtieth of a
 // second after the last one, so the rate averages to 60 whatever the display's.
+#include "platform/sdl/browser/frame_pacing.h"
+
 #ifdef __EMSCRIPTEN__
 
 #include <emscripten.h>
-
-#include "platform/sdl/sdl_backend.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ EM_ASYNC_JS(double, QuivalineNextAnimationFrame, (),
 
 namespace sdlkit {
 
-void WaitForBrowserFrame() {
+bool WaitForBrowserFrame() {
     static double due = 0;
     for (;;) {
         const double now = QuivalineNextAnimationFrame();
@@ -36,15 +36,19 @@ void WaitForBrowserFrame() {
         // start counting afresh instead of running the missed frames at once.
         if (due == 0 || now - due > kFrameMs) {
             due = now + kFrameMs;
-            return;
+            return true;
         }
         if (now >= due - kEarly) {
             due += kFrameMs;
-            return;
+            return true;
         }
     }
 }
 
 }  // namespace sdlkit
+
+#else
+
+bool sdlkit::WaitForBrowserFrame() { return false; }
 
 #endif

@@ -3,11 +3,11 @@
 // and the panel, the backdrop's outlines drawn four times their size. Drawing only
 // rectangles around the texels that can show gives the same picture for far fewer
 // blended pixels, which is what a frame costs on a renderer without a graphics card.
+#include "platform/sdl/render/trim.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "platform/sdl/sdl_backend.h"
 
 namespace {
 

@@ -3,11 +3,13 @@
 // stay repeatable.
 #include "platform/common/random.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdint>
 
 #include "platform/kit.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/system/random.h"
 
 namespace sdlkit {
 

@@ -13,7 +13,11 @@
 #include <utility>
 
 #include "platform/kit.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/render/atlas.h"
+#include "platform/sdl/render/draw.h"
+#include "platform/sdl/render/renderer_caps.h"
+#include "platform/sdl/render/text.h"
+#include "platform/sdl/system/art_path.h"
 
 namespace {
 
@@ -197,7 +201,7 @@ void ForgetGlyphs() { TheFont() = Font{}; }
 }  // namespace sdlkit
 
 int DrawFormatString(int x, int y, unsigned color, const char* format, ...) {
-    if (format == nullptr || sdlkit::Renderer() == nullptr) return -1;
+    if (format == nullptr || sdlkit::HeldRenderer() == nullptr) return -1;
     char text[kMaxText];
     va_list args;
     va_start(args, format);

@@ -8,9 +8,13 @@
 // target, a texture's scale or blend mode, or destroys a texture, each time
 // handing over the batch first; the render fence test keeps every other backend
 // file from calling SDL for those.
+#include "platform/sdl/render/batch.h"
+
 #include <vector>
 
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/render/renderer_caps.h"
+#include "platform/sdl/render/soft_blit.h"
+#include "platform/sdl/testing.h"
 
 namespace {
 
@@ -33,6 +37,9 @@ struct Batch {
         pending.reserve(indices.capacity());
     }
 };
+
+// The chaos run's switch (testing.h).
+bool skipDrawing = false;
 
 Batch& TheBatch() {
     static Batch batch;
@@ -86,7 +93,7 @@ void PushQuad(const Region& region, const SDL_FPoint corners[4], SDL_Color color
 void FlushBatch() {
     Batch& batch = TheBatch();
     if (batch.vertices.empty()) return;
-    SDL_Renderer* renderer = Renderer();
+    SDL_Renderer* renderer = HeldRenderer();
     if (renderer != nullptr && !DrawingSkipped()) {
         // The plain squares stay SDL's own, the reference for the blitted ones.
         if (Caps().softBlitter && !batch.plainQuads) {
@@ -117,22 +124,26 @@ bool PlainQuads() { return TheBatch().plainQuads; }
 
 SoftBlitTally SoftBlitTotals() { return TheBatch().tally; }
 
+void SkipDrawing(bool skip) { skipDrawing = skip; }
+
+bool DrawingSkipped() { return skipDrawing; }
+
 void ChangeTarget(SDL_Texture* target) {
     FlushBatch();
-    if (Renderer() != nullptr) SDL_SetRenderTarget(Renderer(), target);
+    if (HeldRenderer() != nullptr) SDL_SetRenderTarget(HeldRenderer(), target);
 }
 
 void ChangeScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
     // SDL applies a texture's filter at once, also to draws it has queued but not
     // yet sent; those were made under the old mode.
     FlushBatch();
-    if (Renderer() != nullptr) SDL_RenderFlush(Renderer());
+    if (HeldRenderer() != nullptr) SDL_RenderFlush(HeldRenderer());
     SDL_SetTextureScaleMode(texture, mode);
 }
 
 bool ChangeBlendMode(SDL_Texture* texture, SDL_BlendMode mode) {
     FlushBatch();
-    if (Renderer() != nullptr) SDL_RenderFlush(Renderer());
+    if (HeldRenderer() != nullptr) SDL_RenderFlush(HeldRenderer());
     return SDL_SetTextureBlendMode(texture, mode) == 0;
 }
 

@@ -3,10 +3,13 @@
 // game never learns a pad exists: it asks CheckHitKey as always. The web page's
 // touch controls are read here too, as one more pad (touch_pad.cpp). Pads can come
 // and go at any time; nothing here allocates after a pad is opened.
+#include "platform/sdl/input/gamepad.h"
+
 #include <cmath>
 
 #include "platform/kit.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/input/keys.h"
+#include "platform/sdl/input/touch_pad.h"
 
 namespace {
 

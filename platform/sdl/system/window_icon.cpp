@@ -4,7 +4,7 @@
 // they take the window's own icon. The game gives both: the launcher's id, and
 // the desktop icon that the art generator drew at build time and compiled in,
 // so a game started from the build folder or moved anywhere wears it too.
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/system/window_icon.h"
 
 #ifdef QUIVALINE_WINDOW_ICON
 namespace {

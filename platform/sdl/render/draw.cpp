@@ -2,12 +2,16 @@
 // (batch.cpp). A picture is drawn as the pieces of it that can show (trim.cpp), each mapped to
 // the screen exactly as that part of the full square would be, so the picture is
 // the same while far fewer see-through pixels are blended.
+#include "platform/sdl/render/draw.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/kit.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/render/atlas.h"
+#include "platform/sdl/render/batch.h"
+#include "platform/sdl/render/renderer_caps.h"
 
 namespace {
 
@@ -56,7 +60,7 @@ constexpr SDL_Color kBlack{0, 0, 0, 255};
 
 // The atlas is (re)built lazily here, on the first draw after images were loaded.
 const sdlkit::Region* WhiteForDrawing() {
-    if (sdlkit::Renderer() == nullptr) return nullptr;
+    if (sdlkit::HeldRenderer() == nullptr) return nullptr;
     sdlkit::UpdateAtlas();
     return sdlkit::WhiteRegion();
 }

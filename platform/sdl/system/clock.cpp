@@ -1,9 +1,11 @@
 // The game's clock and the sleep of its frame wait: SDL's millisecond clock, or
 // the stepped one of the chaos run.
+#include <SDL.h>
+
 #include <cstdint>
 
 #include "platform/kit.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/testing.h"
 
 namespace {
 

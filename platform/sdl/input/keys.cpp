@@ -1,7 +1,8 @@
 // Keys: which the game reads as held in this pass, from the keyboard, the pads and
 // the window. None of it allocates.
+#include "platform/sdl/input/keys.h"
+
 #include "platform/kit.h"
-#include "platform/sdl/sdl_backend.h"
 
 namespace {
 

@@ -15,12 +15,14 @@
 // with plain alpha; corners so far out that its 32-bit sums would wrap), the
 // triangles go to SDL as they are. It runs only on the SDL release it was checked
 // against (renderer_caps.cpp).
+#include "platform/sdl/render/soft_blit.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/render/renderer_caps.h"
 
 namespace {
 

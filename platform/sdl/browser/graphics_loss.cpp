@@ -2,12 +2,12 @@
 // game (the GPU process restarts, a phone reclaims memory, too many pages use
 // WebGL) and give back empty. SDL has no handler for either event, so this file
 // listens on the canvas itself and the event pump asks it once a pass what
-// happened since (WebAssembly builds only).
+// happened since (WebAssembly builds only; elsewhere nothing is ever lost).
+#include "platform/sdl/browser/graphics_loss.h"
+
 #ifdef __EMSCRIPTEN__
 
 #include <emscripten.h>
-
-#include "platform/sdl/sdl_backend.h"
 
 namespace {
 
@@ -51,5 +51,11 @@ BrowserGraphicsNews TakeBrowserGraphicsNews() {
 }
 
 }  // namespace sdlkit
+
+#else
+
+void sdlkit::WatchBrowserGraphics() {}
+
+sdlkit::BrowserGraphicsNews sdlkit::TakeBrowserGraphicsNews() { return {}; }
 
 #endif

@@ -1,0 +1,154 @@
+// The frame's way to the screen: where the game draws, ScreenFlip and the clear
+// that starts every frame.
+//
+// The game always draws a 640x480 frame into a texture of that size; only the
+// present step knows how big the window really is. So resizing, full screen and
+// high-DPI screens never reach the game's coordinates. A window of exactly that
+// size is drawn into directly: copying the texture over it would give the same
+// picture for two more full-screen passes a frame. SDL's software renderer
+// instead draws into a frame surface of ours, which each flip copies into the
+// window's surface, so that soft_blit.cpp can draw into the same pixels.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/kit.h"
+#include "platform/sdl/browser/frame_pacing.h"
+#include "platform/sdl/device/device_state.h"
+#include "platform/sdl/device/window.h"
+#include "platform/sdl/render/batch.h"
+
+namespace {
+
+using sdlkit::DeviceState;
+using sdlkit::kFrameHeight;
+using sdlkit::kFrameWidth;
+
+// A whole multiple is taken only while it fills at least this share of what a
+// fractional scale would. Otherwise a 1366x768 screen would show the game at
+// 640x480 in a sea of black, where bilinear scaling gives 1024x768.
+constexpr double kWholeMultipleShare = 0.75;
+// A window nobody sees is not presented; outside a browser its flips are held
+// this far apart instead, a 60 Hz retrace rounded up to the clock's whole
+// milliseconds. The delay stays although the frame wait sleeps: that wait spins
+// the last 2 ms of every frame, but behind this delay it finds its 16 ms gone and
+// spins nothing.
+constexpr Uint64 kUnseenFlipMs = 17;
+
+// Black bars and the frame scaled into the window's surface, as ShowFrame does
+// for the frame texture, then the window updated.
+void PresentSoftFrame(const DeviceState& state) {
+    SDL_RenderFlush(state.renderer);
+    SDL_Surface* shown = SDL_GetWindowSurface(state.window);
+    if (shown == nullptr) return;
+    SDL_Surface* frame = state.softFrame;
+    if (shown->w == kFrameWidth && shown->h == kFrameHeight) {
+        SDL_BlitSurface(frame, nullptr, shown, nullptr);
+    } else {
+        SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+        sdlkit::PicturePlacement placement = sdlkit::PlacePicture(shown->w, shown->h);
+        if (placement.rect.w > 0 && placement.rect.h > 0) {
+            if (placement.wholeMultiple || shown->format->format != frame->format->format) {
+                SDL_BlitScaled(frame, nullptr, shown, &placement.rect);
+            } else {
+                SDL_SoftStretchLinear(frame, nullptr, shown, &placement.rect);
+            }
+        }
+    }
+    SDL_UpdateWindowSurface(state.window);
+}
+
+// Black bars, then the frame scaled into the window. Leaves the window as the
+// render target, ready for the present.
+void ShowFrame(const DeviceState& state) {
+    sdlkit::ChangeTarget(nullptr);
+    int width = 0, height = 0;
+    const bool sized = SDL_GetRendererOutputSize(state.renderer, &width, &height) == 0;
+    const sdlkit::PicturePlacement placement = sdlkit::PlacePicture(width, height);
+    const bool shown = sized && placement.rect.w > 0 && placement.rect.h > 0;
+    // Before the clear is queued, so that setting the filter sends SDL nothing.
+    if (shown) {
+        sdlkit::ChangeScaleMode(
+            state.frame, placement.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(state.renderer);
+    if (shown) SDL_RenderCopy(state.renderer, state.frame, nullptr, &placement.rect);
+}
+
+// Minimised or hidden: a present would show nothing, and may return at once
+// with no retrace to wait for, or block until the window is shown again.
+bool Unseen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+}  // namespace
+
+namespace sdlkit {
+
+PicturePlacement PlacePicture(int width, int height) {
+    PicturePlacement placement;
+    if (width <= 0 || height <= 0) return placement;
+    const double fit = std::min(double(width) / kFrameWidth, double(height) / kFrameHeight);
+    const double whole = std::floor(fit);
+    placement.wholeMultiple = whole >= 1 && whole >= kWholeMultipleShare * fit;
+    const double scale = placement.wholeMultiple ? whole : fit;
+    const int w = std::min(width, int(std::lround(kFrameWidth * scale)));
+    const int h = std::min(height, int(std::lround(kFrameHeight * scale)));
+    placement.rect = SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
+    return placement;
+}
+
+void ChooseTarget(DeviceState& state) {
+    if (state.frame == nullptr) return;
+    // With a texture as the target, the software renderer reports the texture's
+    // size as its output's.
+    ChangeTarget(nullptr);
+    int width = 0, height = 0;
+    state.direct = SDL_GetRendererOutputSize(state.renderer, &width, &height) == 0 &&
+                   width == kFrameWidth && height == kFrameHeight;
+    ChangeTarget(state.direct ? nullptr : state.frame);
+}
+
+}  // namespace sdlkit
+
+int ScreenFlip() {
+    DeviceState& state = sdlkit::Device();
+    if (state.renderer == nullptr) return -1;
+    const bool skipDrawing = sdlkit::DrawingSkipped();
+    if (Unseen(state.window)) {
+        sdlkit::DiscardBatch();
+        // A browser paces a hidden tab itself, by giving it no animation frames;
+        // a timer would wake it every second.
+        if (!sdlkit::WaitForBrowserFrame()) {
+            const Uint64 due = state.lastFlip + kUnseenFlipMs;
+            const Uint64 now = SDL_GetTicks64();
+            if (now < due) SDL_Delay(Uint32(due - now));
+        }
+    } else {
+        sdlkit::FlushBatch();
+        if (state.softFrame != nullptr) {
+            if (!skipDrawing) PresentSoftFrame(state);
+        } else {
+            if (state.frame != nullptr && !state.direct && !skipDrawing) ShowFrame(state);
+            SDL_RenderPresent(state.renderer);
+        }
+        sdlkit::WaitForBrowserFrame();
+        // ShowFrame left the window as the target; the game clears and draws the
+        // next frame where ProcessMessage last chose.
+        if (state.frame != nullptr) sdlkit::ChangeTarget(state.direct ? nullptr : state.frame);
+    }
+    state.lastFlip = SDL_GetTicks64();
+    return 0;
+}
+
+// The game clears right after every flip, so this is the only thing that makes a
+// frame start black (SDL leaves the window's back buffer undefined after a
+// present, and the frame texture still holds the last frame).
+int ClearDrawScreen(const void*) {
+    DeviceState& state = sdlkit::Device();
+    if (state.renderer == nullptr) return -1;
+    sdlkit::DiscardBatch();
+    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(state.renderer);
+    return 0;
+}

@@ -1,0 +1,33 @@
+// The window and the renderer's life: made at DxLib_Init, remade after the
+// graphics device came back empty, ended at DxLib_End; and the frame's way to
+// the screen.
+#pragma once
+
+#include <SDL.h>
+
+namespace sdlkit {
+
+// The game's frame, in pixels; the window starts at this size.
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 480;
+
+// Where the 640x480 frame goes in a drawable of width x height pixels, centred:
+// scaled by the largest whole multiple that fits (sampled nearest, so every
+// pixel stays square and sharp), or, where that would waste much of the window
+// or the window is smaller than the frame, by the largest fractional scale
+// (sampled bilinear). Called by every ScreenFlip that scales the frame into the
+// window.
+struct PicturePlacement {
+    SDL_Rect rect{0, 0, 0, 0};
+    bool wholeMultiple = false;
+};
+PicturePlacement PlacePicture(int width, int height);
+
+// Makes the renderer anew on the same window, with every texture the kit holds,
+// for a graphics device that came back with nothing of the old one (the browser's
+// WebGL context after a loss). Called from the event pump, before the game draws;
+// the picture drawn after it is the one drawn before. If no renderer can be made,
+// the game is told to end, with the reason in DxLib_LastError.
+void RemakeRenderer();
+
+}  // namespace sdlkit
