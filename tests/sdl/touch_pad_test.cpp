@@ -3,6 +3,7 @@
 // of nothing held releases it all.
 #include <vector>
 
+#include "platform/sdl/browser/exports.h"
 #include "tests/sdl/held_keys.h"
 #include "tests/sdl/sdl_fixture.h"
 

@@ -2,6 +2,8 @@
 // hands this file to every program that links the kit, not through its library,
 // because nothing in the game calls these and a library member nobody calls is
 // left out of the link, export and all.
+#include "platform/sdl/browser/exports.h"
+
 #include "platform/sdl/input/touch_pad.h"
 
 #ifdef __EMSCRIPTEN__
@@ -11,10 +13,8 @@
 #define QUIVALINE_EXPORT
 #endif
 
-// How the page's touch controls (platform/web/touch.js) report what they hold,
-// between two game frames: buttons is a bit set of SDL_GameControllerButton values,
-// x and y the stick's deflection, -1..1 each way, down positive. Reaches the page as
-// Module._quivaline_touch_pad; the desktop build has it too, called by tests only.
+// Reaches the page as Module._quivaline_touch_pad; the desktop build has it too,
+// called by tests only.
 extern "C" QUIVALINE_EXPORT void quivaline_touch_pad(int buttons, double x, double y) {
     sdlkit::SetTouchPad(buttons, x, y);
 }

@@ -1,0 +1,8 @@
+// What the module exports to the page, declared for the tests that call it as the
+// page would.
+#pragma once
+
+// How the page's touch controls (platform/web/touch.js) report what they hold,
+// between two game frames: buttons is a bit set of SDL_GameControllerButton values,
+// x and y the stick's deflection, -1..1 each way, down positive.
+extern "C" void quivaline_touch_pad(int buttons, double x, double y);
