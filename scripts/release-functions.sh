@@ -13,6 +13,27 @@ quivaline_project_version() {
     echo "$version"
 }
 
+# The names of a release's four downloads, one a line, in this order: the
+# source, the Debian package, the Windows zip and the web zip. The Debian
+# package is named as CPack names it (packaging/CMakeLists.txt), the Windows zip
+# as its own build does (packaging/windows/zip_name.cmake, read here), so a
+# release finds each where its build left it and its check asks for no other.
+#   quivaline_release_downloads <source-dir>
+quivaline_release_downloads() {
+    local root="$1" version windows
+    version="$(quivaline_project_version "$root")" || return 1
+    windows="$(sed -n 's/^set(QUIVALINE_WINDOWS_ZIP_NAME \([^ ()]*\))$/\1/p' \
+        "$root/packaging/windows/zip_name.cmake")"
+    windows="${windows//'${Quivaline_VERSION}'/$version}"
+    if [ -z "$windows" ] || [[ $windows == *'$'* ]]; then
+        echo "quivaline: no 'set(QUIVALINE_WINDOWS_ZIP_NAME name)' line naming the zip by" \
+            "\${Quivaline_VERSION} alone in $root/packaging/windows/zip_name.cmake" >&2
+        return 1
+    fi
+    printf '%s\n' "quivaline-$version.tar.gz" "quivaline_${version}_amd64.deb" \
+        "$windows.zip" "quivaline-$version-web.zip"
+}
+
 # Static game hosts take a zip of at most 1000 files, none over 200 MB (the
 # strictest common limits for a web game; others are looser).
 #   quivaline_check_web_host_limits <folder>

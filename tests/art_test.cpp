@@ -1,8 +1,7 @@
 // The generated art: what the game, its frame layout and the player's eye rely on.
+#include "tools/artgen/art.h"
+
 #include <gtest/gtest.h>
-
-#if QUIVALINE_HAVE_ARTLIB
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +15,6 @@
 #include "app/image_table.h"
 #include "platform/common/bmp.h"
 #include "state/image_ids.h"
-#include "tools/artgen/art.h"
 
 namespace {
 
@@ -355,11 +353,3 @@ TEST(Art, WindowsIconHoldsEachSizeWhereItsDirectorySays) {
 }
 
 }  // namespace
-
-#else
-
-TEST(Art, NeedsTheArtGenerator) {
-    GTEST_SKIP() << "configured without tools: the art generator is not built";
-}
-
-#endif

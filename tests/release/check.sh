@@ -21,11 +21,9 @@ fail() {
 }
 
 version="$(quivaline_project_version "$root")"
-source_tar="quivaline-$version.tar.gz"
-deb="quivaline_${version}_amd64.deb"
-windows_zip="quivaline-$version-windows-x64.zip"
-web_zip="quivaline-$version-web.zip"
-downloads=("$source_tar" "$deb" "$windows_zip" "$web_zip")
+names="$(quivaline_release_downloads "$root")"
+mapfile -t downloads <<<"$names"
+source_tar="${downloads[0]}" deb="${downloads[1]}" windows_zip="${downloads[2]}" web_zip="${downloads[3]}"
 
 # Exactly these files, so a download of another version left behind shows.
 expected="$(printf '%s\n' "${downloads[@]}" SHA256SUMS | LC_ALL=C sort)"
