@@ -5,7 +5,6 @@
 #include "app/frame_timer.h"
 #include "app/game_setup.h"
 #include "app/play_frame.h"
-#include "app/scene.h"
 #include "app/scene_loop.h"
 #include "platform/kit.h"
 #include "screens/menus.h"
@@ -13,9 +12,7 @@
 #include "screens/type_select.h"
 #include "stage/stage.h"
 #include "state/game_state.h"
-
-SceneId currentScene = Title;
-std::uint64_t frameCounter = 0;
+#include "state/scene.h"
 
 namespace {
 

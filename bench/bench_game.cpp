@@ -2,10 +2,11 @@
 
 #include "app/game_setup.h"
 #include "app/play_frame.h"
-#include "app/scene.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "screens/type_select.h"
 #include "stage/stage.h"
+#include "state/scene.h"
 #include "tests/support/stand_in_images.h"
 
 GameState* NewBenchGame(int playerType, unsigned seed) {

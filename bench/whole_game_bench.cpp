@@ -4,12 +4,12 @@
 // per second (items per second).
 #include "app/frame_timer.h"
 #include "app/game_setup.h"
-#include "app/scene.h"
 #include "app/scene_loop.h"
 #include "bench/bench_game.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "state/craft_types.h"
+#include "state/scene.h"
 #include "tests/support/stand_in_images.h"
 #include "tools/sim/sim_input.h"
 

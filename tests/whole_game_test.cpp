@@ -11,11 +11,11 @@
 
 #include "app/frame_timer.h"
 #include "app/game_setup.h"
-#include "app/scene.h"
 #include "app/scene_loop.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 #include "tests/support/run_game.h"
 
 namespace {

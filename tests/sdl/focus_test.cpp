@@ -8,10 +8,11 @@
 
 #include "app/frame_timer.h"
 #include "app/game_setup.h"
-#include "app/scene.h"
 #include "app/scene_loop.h"
 #include "platform/sdl/sdl_backend.h"
+#include "screens/type_select.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 #include "tests/sdl/sdl_events.h"
 #include "tests/sdl/sdl_fixture.h"
 

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "app/game_setup.h"
-#include "app/scene.h"
 #include "platform/headless.h"
+#include "screens/type_select.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 
 class GameTest : public ::testing::Test {
 protected:

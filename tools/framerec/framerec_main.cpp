@@ -13,11 +13,11 @@
 
 #include "app/frame_timer.h"
 #include "app/game_setup.h"
-#include "app/scene.h"
 #include "app/scene_loop.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 #include "tools/framerec/frame_recording.h"
 #include "tools/sim/sim_input.h"
 

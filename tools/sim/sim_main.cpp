@@ -7,11 +7,11 @@
 
 #include "app/frame_timer.h"
 #include "app/game_setup.h"
-#include "app/scene.h"
 #include "app/scene_loop.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 #include "state/state_digest.h"
 #include "tools/sim/sim_input.h"
 #include "tools/sim/sim_options.h"
@@ -60,9 +60,12 @@ int main(int argc, char** argv) {
     while (frame < options.frames) {
         const long long next = frame + 1;
         unsigned keys = 0;
-        if (soak) keys = SoakKeys(*state, *soak);
-        else if (!options.scriptPath.empty()) keys = ScriptKeysAt(script, next);
-        else keys = AutopilotKeys(*state, options.playerType, next);
+        if (soak)
+            keys = SoakKeys(*state, *soak);
+        else if (!options.scriptPath.empty())
+            keys = ScriptKeysAt(script, next);
+        else
+            keys = AutopilotKeys(*state, options.playerType, next);
         ApplyKeys(keys);
         // Held above zero before every pass, so no hit ever lands; the game itself
         // still counts it down each frame.
@@ -80,12 +83,12 @@ int main(int argc, char** argv) {
     }
     PrintDigest(*state, frame);
     if (soak && status == 0) {
-        std::printf("soak: %lld frames, %lld in play, %lld games, types played %s%s%s%s, "
-                    "%lld result screens, %lld pauses\n",
-                    frame, soak->playFrames, soak->gamesStarted,
-                    soak->typesPlayed & 2 ? "A" : "", soak->typesPlayed & 4 ? "B" : "",
-                    soak->typesPlayed & 8 ? "C" : "", soak->typesPlayed & 16 ? "D" : "",
-                    soak->resultScreens, soak->pauses);
+        std::printf(
+            "soak: %lld frames, %lld in play, %lld games, types played %s%s%s%s, "
+            "%lld result screens, %lld pauses\n",
+            frame, soak->playFrames, soak->gamesStarted, soak->typesPlayed & 2 ? "A" : "",
+            soak->typesPlayed & 4 ? "B" : "", soak->typesPlayed & 8 ? "C" : "",
+            soak->typesPlayed & 16 ? "D" : "", soak->resultScreens, soak->pauses);
         if (soak->typesPlayed != 30 || soak->resultScreens == 0 || soak->pauses == 0) {
             std::fprintf(stderr, "quivaline-sim: the soak did not reach every scene\n");
             status = 1;
