@@ -6,6 +6,6 @@
 struct GameState;
 
 // Allocates the record, sets its start-up values and the bullet pool's book, and
-// loads the images. Called once by WinMain after the frame timer exists; WinMain
-// deletes the record at exit.
+// loads the images. Called by StartSession after the frame timer exists; EndSession
+// deletes the record.
 GameState* CreateGameState();

@@ -1,7 +1,7 @@
 #include "bench/bench_game.h"
 
-#include "app/game_setup.h"
 #include "app/play_frame.h"
+#include "app/session.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "screens/type_select.h"
@@ -12,13 +12,17 @@
 GameState* NewBenchGame(int playerType, unsigned seed) {
     headless::Reset(seed);
     headless::SetRecordDraws(false);
-    DxLib_Init();
-    currentScene = Play;
-    frameCounter = 0;
-    GameState* state = CreateGameState();
+    Session game;
+    if (!StartSession(game)) return nullptr;
+    // The scenarios play the play frame alone, never EndFrame, and keep their games
+    // for the whole run: only the record is kept, and the kit is never shut, which
+    // would drop the pictures of every game kept before.
+    delete game.timer;
+    GameState* state = game.state;
     LoadStandInImages(*state);
     state->playerType = playerType;
     state->menuCursor = 1;
+    currentScene = Play;
     ResetForNewGame(*state);
     return state;
 }

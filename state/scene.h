@@ -17,6 +17,6 @@ enum SceneId : std::int32_t {
 // Written by the scene handlers and by EndFrame; read by the scene loop after each
 // handler, so a switch to a scene tested later in the loop runs in the same pass.
 extern SceneId currentScene;
-// Loop passes since start, in every scene; never reset. The result screen's prompt
-// bobs with it.
+// Loop passes since the session started, in every scene; never reset during a game. The result
+// screen's prompt bobs with it.
 extern std::uint64_t frameCounter;

@@ -3,11 +3,8 @@
 #include "app/winmain.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
-#include "state/scene.h"
 
 int RunGame(const std::function<void()>& atFlip, int maxFrames) {
-    currentScene = Title;
-    frameCounter = 0;
     int frames = 0;
     headless::OnScreenFlip([&] {
         atFlip();

@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_timer.h"
-#include "app/game_setup.h"
-#include "app/scene_loop.h"
+#include "app/session.h"
 #include "platform/headless.h"
-#include "platform/kit.h"
 #include "state/game_state.h"
 #include "state/scene.h"
 #include "state/state_digest.h"
@@ -46,10 +43,12 @@ int main(int argc, char** argv) {
 
     headless::Reset(options.seed);
     headless::SetRecordDraws(false);
-    SetOutApplicationLogValidFlag(FALSE);
-    DxLib_Init();
-    FrameTimer* timer = CreateFrameTimer();
-    GameState* state = CreateGameState();
+    Session game;
+    if (!StartSession(game)) {
+        std::fprintf(stderr, "quivaline-sim: the game did not start\n");
+        return 1;
+    }
+    GameState* state = game.state;
 
     // Large: a checked array per pool slot.
     SoakRun* soak = options.soak ? new SoakRun() : nullptr;
@@ -71,7 +70,7 @@ int main(int argc, char** argv) {
         // still counts it down each frame.
         if (options.invulnerable && currentScene == Play) state->invincible = 2;
         const SceneId sceneBefore = currentScene;
-        if (!RunScenePass(*state, *timer)) break;
+        if (!RunPass(game)) break;
         frame = next;
         if (soak && !CheckInvariants(*state, sceneBefore, *soak, error)) {
             std::fprintf(stderr, "quivaline-sim: frame %lld: %s\n", frame, error.c_str());
@@ -96,8 +95,6 @@ int main(int argc, char** argv) {
     }
     delete soak;
 
-    delete state;
-    delete timer;
-    DxLib_End();
+    EndSession(game);
     return status;
 }
