@@ -1,7 +1,7 @@
 #include "app/frame_timer.h"
 
-#include "app/scene.h"
 #include "platform/kit.h"
+#include "state/scene.h"
 
 namespace {
 

@@ -11,8 +11,8 @@ struct FrameTimer {
     double fps;
 };
 
-// Takes its two clock readings; WinMain makes it before the game state so the first
-// frame's time includes the image loading.
+// Takes its two clock readings; StartSession makes it before the game state so the
+// first frame's time includes the image loading.
 FrameTimer* CreateFrameTimer();
 
 // Closes every pass of the scene loop in every scene: meter, present, the 16 ms

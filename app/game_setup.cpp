@@ -11,8 +11,3 @@ GameState* CreateGameState() {
     LoadGameImages(*state);
     return state;
 }
-
-void ResetForNewGame(GameState& state) {
-    ClearStateForNewGame(state);
-    FreeAllBullets(state);
-}

@@ -3,19 +3,16 @@
 #include <cstdio>
 
 #include "app/frame_timer.h"
-#include "app/game_setup.h"
 #include "app/play_frame.h"
-#include "app/scene.h"
 #include "app/scene_loop.h"
+#include "app/session.h"
 #include "platform/kit.h"
 #include "screens/menus.h"
 #include "screens/result.h"
 #include "screens/type_select.h"
 #include "stage/stage.h"
 #include "state/game_state.h"
-
-SceneId currentScene = Title;
-std::uint64_t frameCounter = 0;
+#include "state/scene.h"
 
 namespace {
 
@@ -44,33 +41,15 @@ bool RunScenePass(GameState& state, FrameTimer& timer) {
     return true;
 }
 
-bool OpenGameWindow() {
-    SetOutApplicationLogValidFlag(FALSE);
-    SetMainWindowText("Quivaline");
-    ChangeWindowMode(TRUE);
-    if (DxLib_Init() == -1) return false;
-    SetAlwaysRunFlag(TRUE);
-    SetDrawScreen(DX_SCREEN_BACK);
-    SetDrawMode(DX_DRAWMODE_BILINEAR);
-    return true;
-}
-
 int WinMain(void*, void*, char*, int) {
-    if (!OpenGameWindow()) {
+    Session session;
+    if (!StartSession(session)) {
         // Ending silently would leave a player who started us from a menu with nothing
         // to go on; say why, and fail.
         std::fprintf(stderr, "quivaline: could not open the game window: %s\n", DxLib_LastError());
         return 1;
     }
-
-    FrameTimer* timer = CreateFrameTimer();
-    GameState* state = CreateGameState();
-
-    while (RunScenePass(*state, *timer)) {
-    }
-
-    delete state;
-    delete timer;
-    DxLib_End();
+    RunPasses(session);
+    EndSession(session);
     return 0;
 }

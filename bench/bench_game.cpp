@@ -1,23 +1,28 @@
 #include "bench/bench_game.h"
 
-#include "app/game_setup.h"
 #include "app/play_frame.h"
-#include "app/scene.h"
+#include "app/session.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "screens/type_select.h"
 #include "stage/stage.h"
+#include "state/scene.h"
 #include "tests/support/stand_in_images.h"
 
 GameState* NewBenchGame(int playerType, unsigned seed) {
     headless::Reset(seed);
     headless::SetRecordDraws(false);
-    DxLib_Init();
-    currentScene = Play;
-    frameCounter = 0;
-    GameState* state = CreateGameState();
+    Session game;
+    if (!StartSession(game)) return nullptr;
+    // The scenarios play the play frame alone, never EndFrame, and keep their games
+    // for the whole run: only the record is kept, and the kit is never shut, which
+    // would drop the pictures of every game kept before.
+    delete game.timer;
+    GameState* state = game.state;
     LoadStandInImages(*state);
     state->playerType = playerType;
     state->menuCursor = 1;
+    currentScene = Play;
     ResetForNewGame(*state);
     return state;
 }

@@ -8,8 +8,9 @@
 #include "bench/bullet_fill.h"
 #include "state/game_state.h"
 
-// A new game of this craft type on a freshly seeded kit, in the Play scene, with
-// stand-in images so every draw reaches the kit as it does in the real game.
+// A new game of this craft type on a freshly seeded kit, started as the program
+// starts one (app/session.h), in the Play scene, with stand-in images so every draw
+// reaches the kit as it does in the real game.
 GameState* NewBenchGame(int playerType, unsigned seed = 1);
 void DeleteBenchGame(GameState* state);
 

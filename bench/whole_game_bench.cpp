@@ -2,14 +2,11 @@
 // autopilot and an invulnerable craft, from the title through stages 1 to 3 into
 // stage 4, as `quivaline-sim --invulnerable --autopilot` plays it. Reported as frames
 // per second (items per second).
-#include "app/frame_timer.h"
-#include "app/game_setup.h"
-#include "app/scene.h"
-#include "app/scene_loop.h"
+#include "app/session.h"
 #include "bench/bench_game.h"
 #include "platform/headless.h"
-#include "platform/kit.h"
 #include "state/craft_types.h"
+#include "state/scene.h"
 #include "tests/support/stand_in_images.h"
 #include "tools/sim/sim_input.h"
 
@@ -23,25 +20,24 @@ void BM_WholeGame(benchmark::State& bm) {
         bm.PauseTiming();
         headless::Reset(1);
         headless::SetRecordDraws(false);
-        DxLib_Init();
-        currentScene = Title;
-        frameCounter = 0;
-        FrameTimer* timer = CreateFrameTimer();
-        GameState* state = CreateGameState();
-        LoadStandInImages(*state);
+        Session game;
+        if (!StartSession(game)) {
+            bm.SkipWithError("the game did not start");
+            break;
+        }
+        GameState& state = *game.state;
+        LoadStandInImages(state);
         bm.ResumeTiming();
 
         for (long long frame = 1; frame <= kGameFrames; ++frame) {
-            ApplyKeys(AutopilotKeys(*state, craft::kTypeC, frame));
-            if (currentScene == Play) state->invincible = 2;
-            if (!RunScenePass(*state, *timer)) break;
+            ApplyKeys(AutopilotKeys(state, craft::kTypeC, frame));
+            if (currentScene == Play) state.invincible = 2;
+            if (!RunPass(game)) break;
         }
 
         bm.PauseTiming();
-        bm.counters["stage"] = state->stage;
-        delete state;
-        delete timer;
-        DxLib_End();
+        bm.counters["stage"] = state.stage;
+        EndSession(game);
         bm.ResumeTiming();
     }
     bm.SetItemsProcessed(bm.iterations() * kGameFrames);

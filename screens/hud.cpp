@@ -1,10 +1,10 @@
 #include "screens/hud.h"
 
-#include "app/scene.h"
 #include "platform/kit.h"
 #include "state/craft_types.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 
 namespace {
 

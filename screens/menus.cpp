@@ -1,9 +1,9 @@
 #include "screens/menus.h"
 
-#include "app/scene.h"
 #include "platform/kit.h"
 #include "screens/menu_keys.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/scene.h"
 #include "platform/kit.h"
 #include "screens/menu_keys.h"
 #include "state/game_math.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 #include "state/trig.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "screens/type_select.h"
 
-#include "app/game_setup.h"
-#include "app/scene.h"
 #include "platform/kit.h"
+#include "projectile/bullet_pool.h"
 #include "screens/menu_keys.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 
 namespace {
 
@@ -47,4 +47,9 @@ void TypeSelectScene(GameState& state) {
     }
     DrawFormatString(440, RowY(state.menuCursor), GetColor(255, 255, 255), "->");
     RememberMenuKey(state);
+}
+
+void ResetForNewGame(GameState& state) {
+    ClearStateForNewGame(state);
+    FreeAllBullets(state);
 }

@@ -205,7 +205,7 @@ inline auto ZeroFieldsOf(int i) {
 // (app/game_setup.h), which calls this first.
 void InitGameState(GameState& state);
 
-// The record's part of the new-game reset (ResetForNewGame, app/game_setup.h): the
+// The record's part of the new-game reset (ResetForNewGame, screens/type_select.h): the
 // header's values for a new game, and every object of the pools without a book freed
 // by its kind alone; the other pool fields are zeroed by the passes as they meet the
 // free slots. The bullets, whose pool keeps a book, are freed by FreeAllBullets.

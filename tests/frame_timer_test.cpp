@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "app/scene.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "state/scene.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/run_game.h"
 

@@ -2,10 +2,6 @@
 // hand-over to the result screen, and the panel's texts and bars.
 #include "screens/hud.h"
 
-#include <memory>
-
-#include "app/frame_timer.h"
-#include "app/scene_loop.h"
 #include "platform/kit.h"
 #include "state/game_math.h"
 #include "tests/support/game_fixture.h"
@@ -21,7 +17,6 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         LoadStandInImages(s());
-        timer.reset(CreateFrameTimer());
         StartGame(1);
     }
 
@@ -33,10 +28,8 @@ protected:
     // One whole pass of the scene loop, EndFrame and its Escape check included.
     void Pass() {
         headless::ClearDrawLog();
-        RunScenePass(s(), *timer);
+        RunPass(game);
     }
-
-    std::unique_ptr<FrameTimer> timer;
 };
 
 const DrawCall* FindBox(DrawKind kind, unsigned color) {

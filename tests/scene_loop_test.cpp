@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "state/scene.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/run_game.h"
 

@@ -9,13 +9,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/frame_timer.h"
-#include "app/game_setup.h"
-#include "app/scene.h"
-#include "app/scene_loop.h"
+#include "app/session.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 #include "tests/support/run_game.h"
 
 namespace {
@@ -58,11 +56,12 @@ void PressKeysFor(const GameState& s, int pass) {
 GameRecord PlayWholeGame(unsigned seed) {
     headless::Reset(seed);
     headless::SetRecordDraws(false);
-    currentScene = Title;
-    frameCounter = 0;
-    FrameTimer* timer = CreateFrameTimer();
-    GameState* state = CreateGameState();
-    GameState& s = *state;
+    Session game;
+    if (!StartSession(game)) {
+        ADD_FAILURE() << "the game did not start";
+        return {};
+    }
+    GameState& s = *game.state;
 
     GameRecord record;
     int stage4Passes = 0;
@@ -74,7 +73,7 @@ GameRecord PlayWholeGame(unsigned seed) {
         const int stageBefore = currentScene == Play ? s.stage : 0;
         const int clearBefore = s.clearTimer;
         const int enemiesBefore = LiveEnemies(s);
-        if (!RunScenePass(s, *timer)) break;
+        if (!RunPass(game)) break;
         if (currentScene != Play) continue;
 
         if (s.stage != stageBefore && stageBefore != 0) {
@@ -100,9 +99,7 @@ GameRecord PlayWholeGame(unsigned seed) {
     EXPECT_EQ(s.stage, 4);
     EXPECT_GT(s.hp, 0);
 
-    delete state;
-    delete timer;
-    DxLib_End();
+    EndSession(game);
     return record;
 }
 

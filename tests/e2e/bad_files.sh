@@ -37,7 +37,7 @@ play_case() {
 # Missing: the menu is up and running, nothing is drawn where the picture would
 # be, and nothing is said about it.
 expect_missing() {
-    wait_for_pixels 480 320 80 36 "$WHITE" 40 "$case_name: title texts"
+    wait_for_pixels ${SPOTS[menu_texts]} "$WHITE" 40 "$case_name: title texts"
     (($(count_pixels 0 60 400 400 "$LIT") == 0)) || fail "$case_name: something drawn as a picture"
     [[ ! -s $E2E_WORK/game.err ]] || fail "$case_name: the game complained"
 }
@@ -105,7 +105,7 @@ case_name=play_without_pictures
 fresh_run
 rmdir "$run/img"
 start_game "$binary"
-wait_for_pixels 480 320 80 36 "$WHITE" 40 "$case_name: title texts"
+wait_for_pixels ${SPOTS[menu_texts]} "$WHITE" 40 "$case_name: title texts"
 press_key z # START GAME
 press_key z # the first craft
 wait_for_pixels 380 100 60 16 'g >= 200 && r <= 40 && b <= 40' 10 "$case_name: HP on the HUD"

@@ -22,9 +22,9 @@ tap() {
 # The cursor goes back and forth between the title's two rows, one row a tap.
 for round in 1 2 3; do
     tap Down
-    wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT after tap $round of Down"
+    wait_for_pixels ${SPOTS[cursor_quit]} "$WHITE" 1 "cursor on QUIT after tap $round of Down"
     tap Up
-    wait_for_pixels 440 320 20 16 "$WHITE" 1 "cursor on START GAME after tap $round of Up"
+    wait_for_pixels ${SPOTS[cursor_first_row]} "$WHITE" 1 "cursor on START GAME after tap $round of Up"
 done
 
 tap z
@@ -32,7 +32,7 @@ wait_for_picture "$art/choosegraphic.bmp" 0 0 90 "craft selection"
 tap z
 # Play has begun once the HUD shows the HP bar, full and bright green inside its
 # darker frame; no menu draws it.
-wait_for_pixels 380 120 200 20 'g > 200 && r < 100 && b < 100' $((198 * 18)) \
+wait_for_pixels ${SPOTS[hp_bar]} 'g > 200 && r < 100 && b < 100' $((198 * 18)) \
     "full HP bar of play after choosing a craft"
 sleep 1
 
@@ -51,10 +51,10 @@ kill "$other_pid" 2>/dev/null || true
 
 # Down to QUIT, back at the title, and QUIT there.
 tap Down
-wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT in the pause menu"
+wait_for_pixels ${SPOTS[cursor_quit]} "$WHITE" 1 "cursor on QUIT in the pause menu"
 tap z
 wait_for_picture "$art/titlegraphic.bmp" 0 0 90 "title after quitting the pause menu"
 tap Down
-wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT at the title"
+wait_for_pixels ${SPOTS[cursor_quit]} "$WHITE" 1 "cursor on QUIT at the title"
 tap z
 expect_exit 0

@@ -16,7 +16,7 @@ source "$(dirname "$0")/xsession.bash"
 start_xvfb
 for signal in TERM INT; do
     start_game "$(realpath "$1")"
-    wait_for_pixels 480 320 80 36 "$WHITE" 40 "title texts before SIG$signal"
+    wait_for_pixels ${SPOTS[menu_texts]} "$WHITE" 40 "title texts before SIG$signal"
 
     # Its sleep must not keep the test's output open once the game has ended.
     (sleep "$E2E_WAIT" && kill -KILL "$GAME_PID" 2>/dev/null) >/dev/null 2>&1 &

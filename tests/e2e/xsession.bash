@@ -181,6 +181,30 @@ count_pixels() {
 readonly WHITE='r >= 200 && g >= 200 && b >= 200'
 readonly LIT='r + g + b > 0'
 
+# The rectangles of the game's screen that more than one check looks at, from
+# screen_spots.txt, which the browser tests read too. ${SPOTS[name]} is
+# "x y width height", expanded unquoted as those four arguments of count_pixels or
+# wait_for_pixels; a name not in the table stops the script (set -u).
+declare -gA SPOTS=()
+read_spots() {
+    local file=$1 name x y width height rest number=0
+    while read -r name x y width height rest; do
+        number=$((number + 1))
+        [[ -z $name || $name == '#'* ]] && continue
+        [[ -z $rest && -z ${SPOTS[$name]+set} && "$x $y $width $height" =~ ^[0-9]+\ [0-9]+\ [0-9]+\ [0-9]+$ ]] ||
+            fail "$file:$number: not a new name and four whole numbers"
+        SPOTS[$name]="$x $y $width $height"
+    done <"$file"
+}
+read_spots "$(dirname "${BASH_SOURCE[0]}")/screen_spots.txt"
+
+# A spot of the table for a frame drawn at `factor` screen pixels a game pixel.
+scaled_spot() {
+    local factor=$1 x y width height
+    read -r x y width height <<<"${SPOTS[$2]}"
+    echo "$((x * factor)) $((y * factor)) $((width * factor)) $((height * factor))"
+}
+
 # The window maps before its first frame is presented: retry the screenshot until
 # the rectangle holds at least `least` matching pixels, or give up after $E2E_WAIT
 # seconds.

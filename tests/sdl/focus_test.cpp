@@ -3,41 +3,37 @@
 // held for one pass would, and nothing else; a window nobody sees is paced by
 // sleeping instead of being presented; and a key tapped between two passes is
 // still seen.
-#include <memory>
 #include <vector>
 
-#include "app/frame_timer.h"
-#include "app/game_setup.h"
-#include "app/scene.h"
-#include "app/scene_loop.h"
+#include "app/session.h"
+#include "screens/type_select.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 #include "tests/sdl/sdl_events.h"
 #include "tests/sdl/sdl_fixture.h"
 
 namespace {
 
+// The game started as the program starts it, the kit's window included, in place
+// of the backend fixture's bare kit.
 class LeavingTheWindow : public SdlBackend {
 protected:
     void SetUp() override {
-        SdlBackend::SetUp();
-        state.reset(CreateGameState());  // no pictures here: they draw nothing
-        ResetForNewGame(*state);
-        timer.reset(CreateFrameTimer());
+        UseDummyDriver();
+        ASSERT_TRUE(StartSession(game)) << DxLib_LastError();
+        ResetForNewGame(*game.state);  // no pictures here: they draw nothing
     }
     void TearDown() override {
-        state.reset();
-        timer.reset();
+        EndSession(game);
         currentScene = Title;
-        SdlBackend::TearDown();
     }
     // One pass of the game's own loop, with the given window event waiting.
     SceneId PassWith(Uint8 what) {
         EXPECT_TRUE(PushWindowEvent(TheWindow(), what));
-        EXPECT_TRUE(RunScenePass(*state, *timer));
+        EXPECT_TRUE(RunPass(game));
         return currentScene;
     }
-    std::unique_ptr<GameState> state;
-    std::unique_ptr<FrameTimer> timer;
+    Session game;
 };
 
 TEST_F(LeavingTheWindow, PausesPlayOnlyAndForOnePass) {

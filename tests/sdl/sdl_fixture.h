@@ -29,14 +29,18 @@ protected:
     void SetUp() override { Start(); }
     // Also for a test that ends the game and starts it again.
     static void Start() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        // The dummy window never has keyboard focus, and SDL drops pad input for
-        // an application that has none. SDL_Quit forgets hints, so every start.
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        UseDummyDriver();
         SetMainWindowText("Quivaline");
         ChangeWindowMode(TRUE);
         ASSERT_EQ(DxLib_Init(), 0) << DxLib_LastError();
     }
     void TearDown() override { DxLib_End(); }
+    // Before every start of the kit, by Start or by a session (app/session.h).
+    static void UseDummyDriver() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // The dummy window never has keyboard focus, and SDL drops pad input for
+        // an application that has none. SDL_Quit forgets hints, so every start.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    }
     static SDL_Window* TheWindow() { return sdlkit::MainWindow(); }
 };

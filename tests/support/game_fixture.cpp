@@ -1,21 +1,21 @@
 #include "tests/support/game_fixture.h"
 
 #include "app/play_frame.h"
-#include "platform/kit.h"
 #include "stage/stage.h"
 #include "tests/support/run_game.h"
 
-
 void GameTest::SetUp() {
     headless::Reset(12345);
-    currentScene = Title;
-    frameCounter = 0;
-    state = CreateGameState();
+    ASSERT_TRUE(StartSession(game));
+    state = game.state;
 }
 
 void GameTest::TearDown() {
-    delete state;
-    DxLib_End();
+    // A test may make the record anew (reloading the pictures); the session frees
+    // the one the test holds last.
+    game.state = state;
+    EndSession(game);
+    state = nullptr;
 }
 
 void GameTest::StartGame(int playerType) {
@@ -34,9 +34,7 @@ void GameTest::PlayFrames(int n) {
     for (int k = 0; k < n; ++k) PlayFrame();
 }
 
-void GameTest::Hold(std::initializer_list<int> keyCodes) {
-    HoldOnly(keyCodes);
-}
+void GameTest::Hold(std::initializer_list<int> keyCodes) { HoldOnly(keyCodes); }
 
 int CountTexts(const std::string& prefix) {
     int n = 0;

@@ -1,5 +1,5 @@
-// Shared test fixture: a freshly created game state on a reset headless kit, and
-// small readers of the draw log.
+// Shared test fixture: a game session started as the program starts one, on a
+// headless kit reset to a fixed seed, and small readers of the draw log.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,9 +8,11 @@
 #include <string>
 
 #include "app/game_setup.h"
-#include "app/scene.h"
+#include "app/session.h"
 #include "platform/headless.h"
+#include "screens/type_select.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 
 class GameTest : public ::testing::Test {
 protected:
@@ -25,6 +27,9 @@ protected:
     // Releases every key, then holds these.
     void Hold(std::initializer_list<int> keyCodes);
 
+    // The session's timer serves tests that run whole passes (RunPass); the others
+    // drive the play frame alone and never reach EndFrame.
+    Session game;
     GameState* state = nullptr;
     GameState& s() { return *state; }
 };

@@ -1,13 +1,10 @@
 #include "tests/support/run_game.h"
 
-#include "app/scene.h"
 #include "app/winmain.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 
 int RunGame(const std::function<void()>& atFlip, int maxFrames) {
-    currentScene = Title;
-    frameCounter = 0;
     int frames = 0;
     headless::OnScreenFlip([&] {
         atFlip();
@@ -20,7 +17,7 @@ int RunGame(const std::function<void()>& atFlip, int maxFrames) {
 }
 
 void HoldOnly(std::initializer_list<int> keyCodes) {
-    constexpr int kKeys[] = {KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT, KEY_INPUT_Z,    KEY_INPUT_X,
+    constexpr int kKeys[] = {KEY_INPUT_ESCAPE, KEY_INPUT_LSHIFT, KEY_INPUT_Z,     KEY_INPUT_X,
                              KEY_INPUT_UP,     KEY_INPUT_LEFT,   KEY_INPUT_RIGHT, KEY_INPUT_DOWN};
     for (int key : kKeys) headless::SetKey(key, false);
     for (int key : keyCodes) headless::SetKey(key, true);

@@ -11,6 +11,7 @@ import path from "node:path";
 import zlib from "node:zlib";
 import { CYAN, MAGENTA, WHITE, grab, holdUntil, inPlay, measured, openPage, out, readText, server,
          site, titleShown, useBrowser, waitFor } from "./page.mjs";
+import { spot } from "./spots.mjs";
 
 useBrowser("measurements.json");
 
@@ -103,7 +104,7 @@ describe("the web version", () => {
     await page.goto(server.url);
     await waitFor(page, "title texts", titleShown);
     await holdUntil(page, "ArrowDown", "the cursor on QUIT",
-                    (shot) => shot.count(440, 340, 20, 16, WHITE) > 0);
+                    (shot) => shot.count(...spot("cursor_quit"), WHITE) > 0);
     await page.keyboard.down("z");
     await page.locator("#again").waitFor({ state: "visible", timeout: 20000 });
     await page.keyboard.up("z");

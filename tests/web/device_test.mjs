@@ -8,11 +8,17 @@ import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { WHITE, grab, holdUntil, inPlay, openPage, server, titleShown, useBrowser,
          waitFor } from "./page.mjs";
+import { spot } from "./spots.mjs";
 
 useBrowser("device-measurements.json");
 
 const paused = (shot) => titleShown(shot) && !inPlay(shot);
-const cursorOn = (row) => (shot) => shot.count(440, 320 + 20 * row, 20, 16, WHITE) > 0;
+// Row 0 is the menu's first row; the rows are as far apart as the table's two cursors.
+const cursorOn = (row) => (shot) => {
+  const [x, y, width, height] = spot("cursor_first_row");
+  const rowPitch = spot("cursor_quit")[1] - y;
+  return shot.count(x, y + rowPitch * row, width, height, WHITE) > 0;
+};
 
 // The same picture within the draw test's tolerance: at most 0.1 % of the pixels
 // differ, none by more than 8 levels. The FPS line at the bottom is left out: it

@@ -13,6 +13,7 @@ import path from "node:path";
 import { decodePng } from "./png.mjs";
 import { startServer } from "./serve.mjs";
 import { glyphReader } from "./glyphs.mjs";
+import { spot } from "./spots.mjs";
 
 export const site = process.env.QUIVALINE_WEB_SITE;
 export const out = process.env.QUIVALINE_WEB_OUT;
@@ -137,9 +138,9 @@ export async function waitFor(page, what, check, seconds = 30) {
   }
 }
 
-export const titleShown = (shot) => shot.count(480, 320, 80, 36, WHITE) >= 40;
+export const titleShown = (shot) => shot.count(...spot("menu_texts"), WHITE) >= 40;
 // The HUD's green health bar is there only in play.
-export const inPlay = (shot) => shot.count(380, 120, 200, 20, ([r, g, b]) => r < 100 && g > 200 && b < 100) > 1000;
+export const inPlay = (shot) => shot.count(...spot("hp_bar"), ([r, g, b]) => r < 100 && g > 200 && b < 100) > 1000;
 
 // Holds a key until the screen shows its effect. The game reads keys once a
 // frame, so a press shorter than a frame of a busy machine could go unseen.

@@ -26,7 +26,7 @@ prepare_prefix
 start_wine_game 1280 960
 
 # The menu's texts at twice their place and size.
-wait_for_pixels 960 640 160 72 "$WHITE" 160 "title texts at twice the size"
+wait_for_pixels $(scaled_spot 2 menu_texts) "$WHITE" 160 "title texts at twice the size"
 sleep 1
 screenshot
 save_window "$E2E_WORK/window.png"
@@ -49,7 +49,7 @@ fi
 
 read_window_geometry
 xdotool keydown --window "$WINDOW_ID" Down
-wait_for_pixels 880 680 40 32 "$WHITE" 1 "cursor on QUIT after Down"
+wait_for_pixels $(scaled_spot 2 cursor_quit) "$WHITE" 1 "cursor on QUIT after Down"
 xdotool keyup --window "$WINDOW_ID" Down
 xdotool keydown --window "$WINDOW_ID" z
 expect_exit 0

@@ -13,7 +13,7 @@ start_xvfb
 # No pictures: the texts show on black.
 mv "$GAME_DIR/img" "$GAME_DIR/img-away"
 start_wine_game
-wait_for_pixels 480 320 80 36 "$WHITE" 40 "title texts"
+wait_for_pixels ${SPOTS[menu_texts]} "$WHITE" 40 "title texts"
 sleep 0.5
 screenshot
 (($(count_pixels 0 0 400 300 "$LIT") == 0)) || fail "something drawn where the title picture was"

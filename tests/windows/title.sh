@@ -12,9 +12,9 @@ start_xvfb
 start_wine_game
 
 # "START GAME" at (480, 320) and "QUIT" at (480, 340), 8 pixels a character.
-wait_for_pixels 480 320 80 36 "$WHITE" 40 "title texts"
+wait_for_pixels ${SPOTS[menu_texts]} "$WHITE" 40 "title texts"
 wait_for_picture "$GAME_DIR/img/titlegraphic.bmp" 0 0 90 "title picture"
-(($(count_pixels 440 320 20 16 "$WHITE") > 0)) || fail "no cursor on START GAME"
+(($(count_pixels ${SPOTS[cursor_first_row]} "$WHITE") > 0)) || fail "no cursor on START GAME"
 if [[ -n ${QUIVALINE_SCREENSHOTS:-} ]]; then
     mkdir -p "$QUIVALINE_SCREENSHOTS"
     save_window "$QUIVALINE_SCREENSHOTS/windows-title.png"

@@ -83,7 +83,7 @@ other_windows_named() {
 # the game's reads of the keyboard is never seen held.
 choose_quit() {
     xdotool keydown --window "$WINDOW_ID" Down
-    wait_for_pixels 440 340 20 16 "$WHITE" 1 "cursor on QUIT after Down"
+    wait_for_pixels ${SPOTS[cursor_quit]} "$WHITE" 1 "cursor on QUIT after Down"
     xdotool keyup --window "$WINDOW_ID" Down
     xdotool keydown --window "$WINDOW_ID" z
     for _ in $(seq "$E2E_POLLS"); do

@@ -11,13 +11,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/frame_timer.h"
-#include "app/game_setup.h"
-#include "app/scene.h"
-#include "app/scene_loop.h"
+#include "app/session.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 #include "tools/framerec/frame_recording.h"
 #include "tools/sim/sim_input.h"
 
@@ -121,10 +119,12 @@ bool WriteFrames(const GameState& state, FILE* out, int frame) {
 // write or a moment the autopilot never reached.
 int Record(const std::string& folder, const Recording& rec) {
     headless::Reset(kSeed);
-    SetOutApplicationLogValidFlag(FALSE);
-    DxLib_Init();
-    FrameTimer* timer = CreateFrameTimer();
-    GameState* state = CreateGameState();
+    Session game;
+    if (!StartSession(game)) {
+        std::fprintf(stderr, "quivaline-framerec: the game did not start\n");
+        return 1;
+    }
+    GameState* state = game.state;
     int status = 0;
 
     int scenario = 0;
@@ -145,7 +145,7 @@ int Record(const std::string& folder, const Recording& rec) {
         const bool recording = out != nullptr;
         headless::SetRecordDraws(recording);
         headless::ClearDrawLog();
-        if (!RunScenePass(*state, *timer)) break;
+        if (!RunPass(game)) break;
         if (recording) {
             if (!WriteFrames(*state, out, recorded)) status = 1;
             if (++recorded == rec.framesEach) {
@@ -170,9 +170,7 @@ int Record(const std::string& folder, const Recording& rec) {
                      rec.name(scenario));
         status = 1;
     }
-    delete state;
-    delete timer;
-    DxLib_End();
+    EndSession(game);
     return status;
 }
 

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/scene.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 #include "tools/sim/sim_soak.h"
 
 namespace {

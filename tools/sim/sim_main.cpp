@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_timer.h"
-#include "app/game_setup.h"
-#include "app/scene.h"
-#include "app/scene_loop.h"
+#include "app/session.h"
 #include "platform/headless.h"
-#include "platform/kit.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 #include "state/state_digest.h"
 #include "tools/sim/sim_input.h"
 #include "tools/sim/sim_options.h"
@@ -46,10 +43,12 @@ int main(int argc, char** argv) {
 
     headless::Reset(options.seed);
     headless::SetRecordDraws(false);
-    SetOutApplicationLogValidFlag(FALSE);
-    DxLib_Init();
-    FrameTimer* timer = CreateFrameTimer();
-    GameState* state = CreateGameState();
+    Session game;
+    if (!StartSession(game)) {
+        std::fprintf(stderr, "quivaline-sim: the game did not start\n");
+        return 1;
+    }
+    GameState* state = game.state;
 
     // Large: a checked array per pool slot.
     SoakRun* soak = options.soak ? new SoakRun() : nullptr;
@@ -60,15 +59,18 @@ int main(int argc, char** argv) {
     while (frame < options.frames) {
         const long long next = frame + 1;
         unsigned keys = 0;
-        if (soak) keys = SoakKeys(*state, *soak);
-        else if (!options.scriptPath.empty()) keys = ScriptKeysAt(script, next);
-        else keys = AutopilotKeys(*state, options.playerType, next);
+        if (soak)
+            keys = SoakKeys(*state, *soak);
+        else if (!options.scriptPath.empty())
+            keys = ScriptKeysAt(script, next);
+        else
+            keys = AutopilotKeys(*state, options.playerType, next);
         ApplyKeys(keys);
         // Held above zero before every pass, so no hit ever lands; the game itself
         // still counts it down each frame.
         if (options.invulnerable && currentScene == Play) state->invincible = 2;
         const SceneId sceneBefore = currentScene;
-        if (!RunScenePass(*state, *timer)) break;
+        if (!RunPass(game)) break;
         frame = next;
         if (soak && !CheckInvariants(*state, sceneBefore, *soak, error)) {
             std::fprintf(stderr, "quivaline-sim: frame %lld: %s\n", frame, error.c_str());
@@ -80,12 +82,12 @@ int main(int argc, char** argv) {
     }
     PrintDigest(*state, frame);
     if (soak && status == 0) {
-        std::printf("soak: %lld frames, %lld in play, %lld games, types played %s%s%s%s, "
-                    "%lld result screens, %lld pauses\n",
-                    frame, soak->playFrames, soak->gamesStarted,
-                    soak->typesPlayed & 2 ? "A" : "", soak->typesPlayed & 4 ? "B" : "",
-                    soak->typesPlayed & 8 ? "C" : "", soak->typesPlayed & 16 ? "D" : "",
-                    soak->resultScreens, soak->pauses);
+        std::printf(
+            "soak: %lld frames, %lld in play, %lld games, types played %s%s%s%s, "
+            "%lld result screens, %lld pauses\n",
+            frame, soak->playFrames, soak->gamesStarted, soak->typesPlayed & 2 ? "A" : "",
+            soak->typesPlayed & 4 ? "B" : "", soak->typesPlayed & 8 ? "C" : "",
+            soak->typesPlayed & 16 ? "D" : "", soak->resultScreens, soak->pauses);
         if (soak->typesPlayed != 30 || soak->resultScreens == 0 || soak->pauses == 0) {
             std::fprintf(stderr, "quivaline-sim: the soak did not reach every scene\n");
             status = 1;
@@ -93,8 +95,6 @@ int main(int argc, char** argv) {
     }
     delete soak;
 
-    delete state;
-    delete timer;
-    DxLib_End();
+    EndSession(game);
     return status;
 }

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "app/scene.h"
 #include "platform/kit.h"
+#include "state/scene.h"
 
 struct GameState;
 

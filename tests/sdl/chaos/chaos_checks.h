@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/scene.h"
+#include "state/scene.h"
 
 // A few pixels of each scene's picture that nothing else drawn in that scene
 // covers, in the game's 640x480 frame, with the colour they must show.

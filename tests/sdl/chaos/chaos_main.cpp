@@ -9,15 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "app/frame_timer.h"
-#include "app/game_setup.h"
-#include "app/scene.h"
-#include "app/scene_loop.h"
-#include "app/winmain.h"
+#include "app/session.h"
 #include "platform/common/random.h"
 #include "platform/kit.h"
 #include "platform/sdl/testing.h"
 #include "state/game_state.h"
+#include "state/scene.h"
 #include "tests/sdl/chaos/chaos_checks.h"
 #include "tests/sdl/chaos/chaos_storm.h"
 #include "tools/sim/sim_soak.h"
@@ -75,8 +72,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 }
 
 struct Run {
-    GameState* state = nullptr;
-    FrameTimer* timer = nullptr;
+    Session game;
     SDL_Window* window = nullptr;
     Storm storm;
     // Half a megabyte of stale-slot hashes: too much for the stack Run lives on.
@@ -105,7 +101,7 @@ SceneId DrawnScene(SceneId before, SceneId after) {
 }
 
 bool CheckPass(Run& run, SceneId sceneBefore) {
-    if (!CheckInvariants(*run.state, sceneBefore, *run.soak, run.error)) return false;
+    if (!CheckInvariants(*run.game.state, sceneBefore, *run.soak, run.error)) return false;
     const Storm& storm = run.storm;
     // A focus lost in play may open the pause menu the way Escape does.
     // A real desktop also moves the focus by itself (to the storm's second window
@@ -149,7 +145,7 @@ bool CheckPass(Run& run, SceneId sceneBefore) {
     return true;
 }
 
-bool RunPass(Run& run, unsigned soakKeys, bool storm) {
+bool RunStormPass(Run& run, unsigned soakKeys, bool storm) {
     ++run.pass;
     if (storm) StormBeforePass(run.storm, soakKeys);
     // The software renderer spends most of a pass drawing the sprites, so only
@@ -159,7 +155,7 @@ bool RunPass(Run& run, unsigned soakKeys, bool storm) {
     sdlkit::SkipDrawing(!run.drawing);
     if (run.drawing) ++run.drawnPasses;
     const SceneId sceneBefore = currentScene;
-    if (!RunScenePass(*run.state, *run.timer)) {
+    if (!RunPass(run.game)) {
         run.error = "the game ended by itself";
         return false;
     }
@@ -179,7 +175,7 @@ bool CheckMemory(Run& run) {
     int width = 0, height = 0;
     Uint32 flags = 0;
     for (int i = 0; i < 1000 && !settled; ++i) {
-        if (!RunPass(run, 0, false)) return false;
+        if (!RunStormPass(run, 0, false)) return false;
         SDL_GetWindowSize(run.window, &width, &height);
         flags = SDL_GetWindowFlags(run.window);
         const bool windowed =
@@ -248,12 +244,12 @@ bool RunStorm(Run& run, long long passes, int awaitCloseSeconds) {
             if (!CheckMemory(run)) return false;
             continue;
         }
-        if (!RunPass(run, SoakKeys(*run.state, *run.soak), true)) return false;
+        if (!RunStormPass(run, SoakKeys(*run.game.state, *run.soak), true)) return false;
     }
     if (passes > kMemoryBaselinePass && !CheckMemory(run)) return false;
     if (awaitCloseSeconds <= 0) {
         PressCloseButton(run.storm);
-        if (RunScenePass(*run.state, *run.timer)) {
+        if (RunPass(run.game)) {
             run.error = "the close button did not end the game";
             return false;
         }
@@ -265,7 +261,7 @@ bool RunStorm(Run& run, long long passes, int awaitCloseSeconds) {
     std::fflush(stdout);
     const Uint64 end = SDL_GetTicks64() + Uint64(awaitCloseSeconds) * 1000;
     while (SDL_GetTicks64() < end) {
-        if (!RunScenePass(*run.state, *run.timer)) return true;
+        if (!RunPass(run.game)) return true;
         SDL_Delay(5);
     }
     run.error = "the close button did not end the game";
@@ -322,16 +318,15 @@ int main(int argc, char** argv) {
     if (!realDesktop) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     sdlkit::UseSteppedClock(1);
 
-    if (!OpenGameWindow()) {
+    Run run;
+    if (!StartSession(run.game)) {
         std::fprintf(stderr, "quivaline-chaos: no window: %s\n", DxLib_LastError());
         return 1;
     }
-    // The game's stream too, so a seed replays the same game under the same storm.
+    // The game's stream too, so a seed replays the same game under the same storm;
+    // nothing draws from it before the first pass.
     kit::SeedRandom(options.seed);
 
-    Run run;
-    run.timer = CreateFrameTimer();
-    run.state = CreateGameState();
     run.window = sdlkit::MainWindow();
     run.soak = std::make_unique<SoakRun>();
     run.soak->rng = options.seed ^ 0x5EED5EED5EED5EEDull;
@@ -352,8 +347,6 @@ int main(int argc, char** argv) {
     }
 
     EndStorm(run.storm);
-    delete run.state;
-    delete run.timer;
-    DxLib_End();
+    EndSession(run.game);
     return ok ? 0 : 1;
 }
