@@ -3,7 +3,7 @@
 # built for WebAssembly from Debian's sources (cmake/sdl-from-prefix.cmake), and
 # against the module's own JavaScript (platform/web/module_library.js). The result
 # is a folder of static files, site/: the page (the files of platform/web/ named
-# below), the script, the module
+# below, and the shared numbers as script and style sheet), the script, the module
 # and one data file with the pictures and the font, which the page loads before the
 # module starts (its id in the script taken from its content:
 # cmake/web-package-id.cmake); the manifest's icons; and the service worker sw.js,
@@ -61,7 +61,8 @@ function(quivaline_web_game target)
        OUTPUT_VARIABLE page_sources)
   list(TRANSFORM QUIVALINE_WEB_ICON_FILES PREPEND ${QUIVALINE_WEB_ICON_DIR}/
        OUTPUT_VARIABLE icon_sources)
-  list(APPEND page_sources ${icon_sources})
+  list(APPEND page_sources ${icon_sources} ${QUIVALINE_SHARED_NUMBERS_DIR}/shared_numbers.js
+       ${QUIVALINE_SHARED_NUMBERS_DIR}/shared_numbers.css)
   set(page_files)
   foreach(source IN LISTS page_sources)
     get_filename_component(name ${source} NAME)

@@ -1,6 +1,6 @@
 // The game's page: fits the canvas to the window, loads the data file and the
 // module, and speaks to the player through the overlay whenever the game is not
-// running. Loaded last by index.html, after touch.js.
+// running. Loaded last by index.html, after shared_numbers.js and touch.js.
 //
 // How the page and the module speak to each other, the whole of it:
 //
@@ -18,8 +18,9 @@
 //   Module._quivaline_touch_pad(buttons, x, y)
 //                              what the touch controls hold (touch.js calls it;
 //                              platform/sdl/browser/exports.cpp): a bit
-//                              (1 << SDL_GameControllerButton) for each pad button
-//                              held, and the stick's deflection, -1..1, down positive
+//                              (1 << PAD_*) for each pad button of shared_numbers.js,
+//                              and the stick's deflection, -1..1, down positive
+// Both read shared_numbers.js or its C++ header, made from platform/shared_numbers.txt.
 //
 // Who listens to which browser event, besides SDL's own listeners (keys; the mouse
 // and touches on the canvas; focus, blur, resize, visibilitychange, full screen;
@@ -59,10 +60,11 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
 
 (function () {
   var SCRIPT = "quivaline.js";
-  var WIDTH = 640, HEIGHT = 480;
+  var NUMBERS = window.quivalineNumbers;
+  var WIDTH = NUMBERS.FRAME_WIDTH, HEIGHT = NUMBERS.FRAME_HEIGHT;
   // Same rule as the desktop window: a whole multiple only while it fills at
   // least this share of what a fractional scale would.
-  var WHOLE_SHARE = 0.75;
+  var WHOLE_SHARE = NUMBERS.WHOLE_MULTIPLE_SHARE;
   // A lost WebGL context usually comes back within a second or two; after this
   // long the browser is not going to give it back.
   var RESTORE_WAIT_MS = 5000;
