@@ -1,4 +1,4 @@
-# Writes the site's service worker, <site>/sw.js, from web-worker.js.in: every
+# Writes the site's service worker, <site>/sw.js, from platform/web/sw.js.in: every
 # other file of the site by name and SHA-256, and the version of the whole set, a
 # hash of that list and of the worker's own source. Any changed file, or a changed
 # worker, gives a new version: a new sw.js, which browsers install as a new set.
@@ -8,7 +8,7 @@
 if(NOT IS_DIRECTORY "${QUIVALINE_WEB_SITE}")
   message(FATAL_ERROR "QUIVALINE_WEB_SITE must name the site folder")
 endif()
-set(template ${CMAKE_CURRENT_LIST_DIR}/web-worker.js.in)
+set(template ${CMAKE_CURRENT_LIST_DIR}/../platform/web/sw.js.in)
 
 file(GLOB_RECURSE names LIST_DIRECTORIES false RELATIVE ${QUIVALINE_WEB_SITE}
      ${QUIVALINE_WEB_SITE}/*)

@@ -1,11 +1,14 @@
 # The game for the browser, configured with emcmake (scripts/web runs it). The
 # same SDL backend as on the desktop, linked against SDL2, SDL2_ttf and freetype
-# built for WebAssembly from Debian's sources (cmake/sdl-from-prefix.cmake). The
-# result is a folder of static files, site/: the page (platform/web/), the script, the module and
-# one data file with the pictures and the font, which the page loads before the
+# built for WebAssembly from Debian's sources (cmake/sdl-from-prefix.cmake), and
+# against the module's own JavaScript (platform/web/module_library.js). The result
+# is a folder of static files, site/: the page (the files of platform/web/ named
+# below, and the shared numbers as script and style sheet), the script, the module
+# and one data file with the pictures and the font, which the page loads before the
 # module starts (its id in the script taken from its content:
-# cmake/web-package-id.cmake); the manifest's icons; and the service worker sw.js, which keeps
-# all of them as one set for play offline (cmake/web-worker.cmake).
+# cmake/web-package-id.cmake); the manifest's icons; and the service worker sw.js,
+# which keeps all of them as one set for play offline (cmake/web-worker.cmake fills
+# platform/web/sw.js.in).
 set(QUIVALINE_WEB_ART_DIR "" CACHE PATH "Folder holding the game's pictures, drawn by a native quivaline-artgen")
 if(NOT IS_DIRECTORY "${QUIVALINE_WEB_ART_DIR}")
   message(FATAL_ERROR "QUIVALINE_WEB_ART_DIR must name the folder of the drawn pictures")
@@ -17,6 +20,12 @@ if(NOT IS_DIRECTORY "${QUIVALINE_WEB_ICON_DIR}")
 endif()
 
 set(QUIVALINE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+# The page's files, by name: only these of platform/web/ go into the site, and so
+# into the worker's set; the folder's other files are build inputs, and a file
+# left lying there never ships. The icons are those the manifest names.
+set(QUIVALINE_WEB_PAGE_FILES index.html page.js touch.js touch.css quivaline.webmanifest)
+set(QUIVALINE_WEB_ICON_FILES icon-192.png icon-512.png)
+set(QUIVALINE_WEB_LIBRARY ${QUIVALINE_ROOT}/platform/web/module_library.js)
 # The font (cmake/font.cmake) sits beside the pictures in the data file.
 set(QUIVALINE_WEB_FONT_PATH /font/${QUIVALINE_FONT_NAME})
 
@@ -26,11 +35,14 @@ function(quivaline_web_game target)
   # to the browser and resumes at the next animation frame
   # (platform/sdl/browser/frame_pacing.cpp).
   # Indirect calls must stay in the analysis, or a yield below one loses the stack.
+  # The one import that unwinds is the library's wait for an animation frame.
   # EXIT_RUNTIME makes the end of WinMain reach the page's onExit, which offers a
   # new game. The data file is fetched by the page itself (Module.getPreloadedPackage),
   # so it can show progress and catch a short file.
   target_link_options(${target} PRIVATE
     -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
+    -sASYNCIFY_IMPORTS=quivaline_next_animation_frame
+    "SHELL:--js-library ${QUIVALINE_WEB_LIBRARY}"
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sEXIT_RUNTIME=1 -sENVIRONMENT=web -sUSE_SDL=0
     "SHELL:--preload-file ${QUIVALINE_WEB_ART_DIR}@/img"
@@ -41,12 +53,16 @@ function(quivaline_web_game target)
             -P ${QUIVALINE_ROOT}/cmake/web-package-id.cmake
     VERBATIM)
   file(GLOB art CONFIGURE_DEPENDS ${QUIVALINE_WEB_ART_DIR}/*.bmp)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${art} ${QUIVALINE_FONT})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${art} ${QUIVALINE_FONT}
+                                                            ${QUIVALINE_WEB_LIBRARY})
 
-  # Every file of platform/web/ is a file of the page, copied as it stands; so
-  # are the icons its manifest names.
-  file(GLOB page_sources CONFIGURE_DEPENDS ${QUIVALINE_ROOT}/platform/web/*
-       ${QUIVALINE_WEB_ICON_DIR}/*.png)
+  # Copied as they stand.
+  list(TRANSFORM QUIVALINE_WEB_PAGE_FILES PREPEND ${QUIVALINE_ROOT}/platform/web/
+       OUTPUT_VARIABLE page_sources)
+  list(TRANSFORM QUIVALINE_WEB_ICON_FILES PREPEND ${QUIVALINE_WEB_ICON_DIR}/
+       OUTPUT_VARIABLE icon_sources)
+  list(APPEND page_sources ${icon_sources} ${QUIVALINE_SHARED_NUMBERS_DIR}/shared_numbers.js
+       ${QUIVALINE_SHARED_NUMBERS_DIR}/shared_numbers.css)
   set(page_files)
   foreach(source IN LISTS page_sources)
     get_filename_component(name ${source} NAME)
@@ -65,7 +81,7 @@ function(quivaline_web_game target)
   add_custom_command(
     OUTPUT ${QUIVALINE_WEB_SITE}/sw.js
     COMMAND ${CMAKE_COMMAND} -DQUIVALINE_WEB_SITE=${QUIVALINE_WEB_SITE} -P ${worker_script}
-    DEPENDS ${target} ${page_files} ${worker_script} ${QUIVALINE_ROOT}/cmake/web-worker.js.in
+    DEPENDS ${target} ${page_files} ${worker_script} ${QUIVALINE_ROOT}/platform/web/sw.js.in
     COMMENT "Naming the site's files in its service worker"
     VERBATIM)
   add_custom_target(quivaline_site ALL DEPENDS ${target} ${page_files} ${QUIVALINE_WEB_SITE}/sw.js)

@@ -5,24 +5,25 @@
 // stick deflection, and the backend maps those onto the game's keys with the
 // same table and stick as a real pad. Keyboard and pads keep working beside them.
 //
-// Loaded before the page's own script, whose fit() asks room() where the canvas
-// may go while the controls are shown.
+// Loaded after shared_numbers.js, whose numbers it shares with the game and
+// touch.css, and before the page's own script (page.js), whose fit() asks room()
+// where the canvas may go while the controls are shown.
 "use strict";
 window.quivalineTouch = (function () {
-  // Full deflection, in CSS pixels from where the thumb came down: about 7 mm on
-  // a phone, a comfortable thumb's travel. Past it the centre follows the thumb,
-  // so reversing never takes more than one such travel.
-  var STICK_REACH = 48;
-  // gamepad.cpp's kStickDeadZone: within this share of the reach (12 px) the
-  // stick holds nothing, so a resting thumb does not creep the craft.
-  var DEAD_ZONE = 0.25;
-  // From the dead zone to here (12 to 32 px) the stick moves the craft slowly and
+  var NUMBERS = window.quivalineNumbers;
+  // Full deflection, in CSS pixels from where the thumb came down. Past it the
+  // centre follows the thumb, so reversing never takes more than one such travel.
+  var STICK_REACH = NUMBERS.STICK_REACH;
+  // The game's own dead zone: within this share of the reach the stick holds
+  // nothing, so a resting thumb does not creep the craft.
+  var DEAD_ZONE = NUMBERS.STICK_DEAD_ZONE;
+  // From the dead zone to here, in CSS pixels, the stick moves the craft slowly and
   // focused, as Left Shift does; further out, at full speed. Dodging through a
   // dense pattern takes small, careful movements anyway, so they get the precise
   // speed without a second finger.
   var SLOW_REACH = 32;
-  // SDL_GameControllerButton values.
-  var LEFTSHOULDER = 9;
+  // The pad button the game reads as Left Shift.
+  var LEFT_SHOULDER = NUMBERS.PAD_LEFT_SHOULDER;
   // Room the controls keep beside the picture held sideways (each side), and below
   // it held upright: enough for the buttons at their size below.
   var SIDE_BAR = 190;
@@ -59,9 +60,14 @@ window.quivalineTouch = (function () {
     return { width: window.innerWidth - 2 * SIDE_BAR, height: window.innerHeight };
   }
 
+  // The SDL pad button a control holds, by the name in its data-pad.
+  function padNumber(control) {
+    return NUMBERS[control.dataset.pad];
+  }
+
   function padButton(element) {
     var button = element && element.closest && element.closest("[data-pad]");
-    return button ? Number(button.dataset.pad) : -1;
+    return button ? padNumber(button) : -1;
   }
 
   // The pad as the fingers now hold it, told to the game when it changed. The
@@ -76,10 +82,10 @@ window.quivalineTouch = (function () {
       x = stick.dx / STICK_REACH;
       y = stick.dy / STICK_REACH;
       var length = Math.hypot(stick.dx, stick.dy);
-      if (length >= DEAD_ZONE * STICK_REACH && length < SLOW_REACH) buttons |= 1 << LEFTSHOULDER;
+      if (length >= DEAD_ZONE * STICK_REACH && length < SLOW_REACH) buttons |= 1 << LEFT_SHOULDER;
     }
     document.querySelectorAll("[data-pad]").forEach(function (element) {
-      element.classList.toggle("held", (buttons >> Number(element.dataset.pad) & 1) !== 0);
+      element.classList.toggle("held", (buttons >> padNumber(element) & 1) !== 0);
     });
     var module = window.Module;
     if (!module || !module.calledRun || !overlay.hidden) {

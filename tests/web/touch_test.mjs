@@ -243,15 +243,15 @@ describe("touch controls", () => {
     await waitFor(page, "title texts", titleShown);
     const touch = await touchScreen(page);
 
-    await touch.holdUntil("[data-pad='0']", "craft selection by Fire", (shot) => !titleShown(shot));
-    await touch.holdUntil("[data-pad='0']", "stage 1 by Fire", inPlay);
+    await touch.holdUntil("[data-pad='PAD_A']", "craft selection by Fire", (shot) => !titleShown(shot));
+    await touch.holdUntil("[data-pad='PAD_A']", "stage 1 by Fire", inPlay);
 
     // Turned upright and back, the layout follows at once.
     await page.setViewportSize({ width: 390, height: 844 });
     await page.waitForTimeout(300);
     checkTouchLayout("phone turned upright", true, await layout(page));
     await touch.down(1, await touch.centre("#move"));
-    await touch.down(2, await touch.centre("[data-pad='0']"));
+    await touch.down(2, await touch.centre("[data-pad='PAD_A']"));
     await page.waitForTimeout(500);
     await page.screenshot({ path: path.join(out, "phone-portrait.png"), scale: "css" });
     await touch.up(2);
@@ -283,8 +283,8 @@ describe("touch controls", () => {
     // The stick, Fire and Slow at once.
     await touch.down(1, stick);
     await touch.move(1, { x: stick.x + 40, y: stick.y });
-    await touch.down(2, await touch.centre("[data-pad='0']"));
-    await touch.down(3, await touch.centre("[data-pad='9']"));
+    await touch.down(2, await touch.centre("[data-pad='PAD_A']"));
+    await touch.down(3, await touch.centre("[data-pad='PAD_LEFT_SHOULDER']"));
     const all = await held(page);
     assert.equal(all.buttons, FIRE | SLOW, "Fire and Slow not both held beside the stick");
     assert.ok(all.x > 0.8 && Math.abs(all.y) < 0.01, `stick at ${all.x}, ${all.y}`);
@@ -320,7 +320,7 @@ describe("touch controls", () => {
     }
 
     // A finger slides from Fire onto Special, then off every button.
-    await touch.move(2, await touch.centre("[data-pad='1']"));
+    await touch.move(2, await touch.centre("[data-pad='PAD_B']"));
     assert.equal((await held(page)).buttons, SPECIAL, "the press did not follow the finger");
     const gap = await touch.centre("#pad-top");
     await touch.move(2, { x: gap.x, y: gap.y + 60 });

@@ -11,7 +11,9 @@
 
 #ifdef __EMSCRIPTEN__
 
-#include <emscripten.h>
+// In platform/web/module_library.js: the time stamp of the next animation frame,
+// in milliseconds; the game's stack is unwound to the browser until then.
+extern "C" double quivaline_next_animation_frame();
 
 namespace {
 
@@ -20,10 +22,6 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 // on, on faster displays the nearest one to the due time does.
 constexpr double kEarly = 4.0;
 
-// Resolves with the time stamp of the next animation frame, in milliseconds.
-EM_ASYNC_JS(double, QuivalineNextAnimationFrame, (),
-            { return await new Promise(function(resolve) { requestAnimationFrame(resolve); }); });
-
 }  // namespace
 
 namespace sdlkit {
@@ -31,7 +29,7 @@ namespace sdlkit {
 bool WaitForBrowserFrame() {
     static double due = 0;
     for (;;) {
-        const double now = QuivalineNextAnimationFrame();
+        const double now = quivaline_next_animation_frame();
         // The first frame, or the tab was hidden and animation frames stopped:
         // start counting afresh instead of running the missed frames at once.
         if (due == 0 || now - due > kFrameMs) {

@@ -16,6 +16,7 @@
 #include "platform/sdl/device/device_state.h"
 #include "platform/sdl/device/window.h"
 #include "platform/sdl/render/batch.h"
+#include "shared_numbers.h"
 
 namespace {
 
@@ -24,9 +25,8 @@ using sdlkit::kFrameHeight;
 using sdlkit::kFrameWidth;
 
 // A whole multiple is taken only while it fills at least this share of what a
-// fractional scale would. Otherwise a 1366x768 screen would show the game at
-// 640x480 in a sea of black, where bilinear scaling gives 1024x768.
-constexpr double kWholeMultipleShare = 0.75;
+// fractional scale would; the web page's canvas follows the same rule.
+constexpr double kWholeMultipleShare = shared_numbers::kWholeMultipleShare;
 // A window nobody sees is not presented; outside a browser its flips are held
 // this far apart instead, a 60 Hz retrace rounded up to the clock's whole
 // milliseconds. The delay stays although the frame wait sleeps: that wait spins

@@ -5,11 +5,15 @@
 
 #include <SDL.h>
 
+// Made from platform/shared_numbers.txt when CMake configures.
+#include "shared_numbers.h"
+
 namespace sdlkit {
 
-// The game's frame, in pixels; the window starts at this size.
-constexpr int kFrameWidth = 640;
-constexpr int kFrameHeight = 480;
+// The game's frame, in pixels; the window starts at this size, and the web page's
+// canvas too.
+constexpr int kFrameWidth = shared_numbers::kFrameWidth;
+constexpr int kFrameHeight = shared_numbers::kFrameHeight;
 
 // Where the 640x480 frame goes in a drawable of width x height pixels, centred:
 // scaled by the largest whole multiple that fits (sampled nearest, so every

@@ -10,15 +10,17 @@
 #include "platform/kit.h"
 #include "platform/sdl/input/keys.h"
 #include "platform/sdl/input/touch_pad.h"
+// Made from platform/shared_numbers.txt when CMake configures; it also holds the
+// touch controls' button numbers to SDL's, which the table below reads them as.
+#include "shared_numbers.h"
 
 namespace {
 
 // More pads than players is still harmless: any of them steers the one craft.
 constexpr int kMaxPads = 8;
-// The stick counts only beyond this share of its travel: sticks rest a little
-// off centre, and a craft creeping by itself is worse than a stick that needs a
-// firm push.
-constexpr double kStickDeadZone = 0.25;
+// The stick counts only beyond this share of its travel; the page's touch stick
+// shows Slow held from the same share on.
+constexpr double kStickDeadZone = shared_numbers::kStickDeadZone;
 // Beyond the dead zone the stick reads as one of eight directions, 45 degrees
 // each: a direction counts once its share of the stick's deflection reaches
 // sin(22.5 degrees), so a push a little off the horizontal still moves straight.

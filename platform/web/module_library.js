@@ -1,0 +1,65 @@
+// The module's own JavaScript, linked into quivaline.js with --js-library
+// (cmake/web.cmake) and called from the SDL backend's browser/ folder as plain C
+// functions. Not a file of the site. What it asks of the page and when it calls the
+// page's hooks is written once, at the top of page.js.
+
+mergeInto(LibraryManager.library, {
+  // What happened to the canvas's WebGL context since the game last asked. lost
+  // and restored are the events since then; isLost whether it is lost now.
+  $quivalineGraphics: { watching: false, lost: false, restored: false, isLost: false },
+
+  // platform/sdl/browser/graphics_loss.cpp: once, by DxLib_Init. SDL has no handler
+  // for either event, and the page takes its news from here, so these are the
+  // canvas's only listeners for them. The loss's preventDefault is what lets the
+  // browser restore the context at all; without it the canvas stays dead until the
+  // page is reloaded. Listening starts once however often the game starts, or the
+  // page would be told of every event as many times.
+  quivaline_watch_graphics__deps: ["$quivalineGraphics"],
+  quivaline_watch_graphics: function () {
+    var news = quivalineGraphics;
+    news.lost = news.restored = news.isLost = false;
+    if (news.watching) return;
+    news.watching = true;
+    Module["canvas"].addEventListener("webglcontextlost", function (event) {
+      event.preventDefault();
+      news.lost = news.isLost = true;
+      if (Module["onGraphicsLost"]) Module["onGraphicsLost"]();
+    });
+    Module["canvas"].addEventListener("webglcontextrestored", function () {
+      news.restored = true;
+      news.isLost = false;
+      if (Module["onGraphicsRestored"]) Module["onGraphicsRestored"]();
+    });
+  },
+
+  // Both once a pass, by the event pump, one after the other with no event between
+  // them: 1 when the context was lost since the last ask, and 1 when it was
+  // restored since and is not lost again already (a renderer made on a lost
+  // context would fail to compile its shaders; the next restore brings the news
+  // again).
+  quivaline_take_graphics_lost__deps: ["$quivalineGraphics"],
+  quivaline_take_graphics_lost: function () {
+    var lost = quivalineGraphics.lost;
+    quivalineGraphics.lost = false;
+    return lost ? 1 : 0;
+  },
+  quivaline_take_graphics_restored__deps: ["$quivalineGraphics"],
+  quivaline_take_graphics_restored: function () {
+    var news = quivalineGraphics;
+    var restored = news.restored && !news.isLost;
+    news.restored = false;
+    return restored ? 1 : 0;
+  },
+
+  // platform/sdl/browser/frame_pacing.cpp, after every present: resolves with the
+  // time stamp of the next animation frame, in milliseconds. The game's stack
+  // unwinds to the browser meanwhile and is rewound when the promise resolves; the
+  // link names this function in ASYNCIFY_IMPORTS (cmake/web.cmake) so that the
+  // toolchain makes every call leading to it resumable.
+  quivaline_next_animation_frame__deps: ["$Asyncify"],
+  quivaline_next_animation_frame: function () {
+    return Asyncify.handleAsync(function () {
+      return new Promise(function (resolve) { requestAnimationFrame(resolve); });
+    });
+  },
+});

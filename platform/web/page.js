@@ -1,0 +1,263 @@
+// The game's page: fits the canvas to the window, loads the data file and the
+// module, and speaks to the player through the overlay whenever the game is not
+// running. Loaded last by index.html, after shared_numbers.js and touch.js.
+//
+// How the page and the module speak to each other, the whole of it:
+//
+// The page hands the module, as window.Module before loading quivaline.js:
+//   canvas                the canvas SDL draws into and reads its events from
+//   print, printErr       the module's standard output and error (errors kept for
+//                         the messages below)
+//   getPreloadedPackage   the data file, fetched by the page with a progress bar
+//   onRuntimeInitialized  the module is ready and the game about to start
+//   onExit, onAbort       the game has ended, or stopped with an error
+//   onGraphicsLost        the canvas's WebGL context was taken away, while the game
+//   onGraphicsRestored    watches it; and given back (module_library.js calls both)
+// The module hands the page:
+//   Module.calledRun           true once the game has started
+//   Module._quivaline_touch_pad(buttons, x, y)
+//                              what the touch controls hold (touch.js calls it;
+//                              platform/sdl/browser/exports.cpp): a bit
+//                              (1 << PAD_*) for each pad button of shared_numbers.js,
+//                              and the stick's deflection, -1..1, down positive
+// Both read shared_numbers.js or its C++ header, made from platform/shared_numbers.txt.
+//
+// Who listens to which browser event, besides SDL's own listeners (keys; the mouse
+// and touches on the canvas; focus, blur, resize, visibilitychange, full screen;
+// gamepads):
+//   webglcontextlost, webglcontextrestored, on the canvas
+//        module_library.js alone, from the game's start on: it prevents the loss's
+//        default (without which the browser never gives the context back), keeps
+//        the news for the game's next pass, then calls the page's hook above. The
+//        game pauses; the page says "Restoring the graphics..." and offers a reload
+//        when the context is not back within 5 s.
+//   touchstart, touchmove, touchend, touchcancel, on the document; blur
+//        touch.js: the touch controls beside the canvas
+//   contextmenu
+//        this file on the canvas; touch.js on the document while the touch
+//        controls are shown
+//   visibilitychange
+//        this file (the canvas's focus back) and touch.js (fingers released)
+//   resize
+//        this file's fit(), registered before SDL's, which then sizes the
+//        canvas's pixels to the box fit() gave it
+//   keydown, capturing: this file, for keys that would scroll the page
+//   pointerdown, on the canvas: this file, for the canvas's focus
+//   error, unhandledrejection: this file, for the game stopped
+//   load: this file, to register the service worker
+"use strict";
+
+// sw.js keeps the site's files for play with no network. Browsers allow a service
+// worker only over HTTPS or from localhost; elsewhere the page plays as it is, and
+// a failure here costs only the offline copy.
+if ("serviceWorker" in navigator && window.isSecureContext) {
+  window.addEventListener("load", function () {
+    navigator.serviceWorker.register("sw.js").catch(function (error) {
+      console.warn("The game is not kept for offline play: " + error);
+    });
+  });
+}
+
+(function () {
+  var SCRIPT = "quivaline.js";
+  var NUMBERS = window.quivalineNumbers;
+  var WIDTH = NUMBERS.FRAME_WIDTH, HEIGHT = NUMBERS.FRAME_HEIGHT;
+  // Same rule as the desktop window: a whole multiple only while it fills at
+  // least this share of what a fractional scale would.
+  var WHOLE_SHARE = NUMBERS.WHOLE_MULTIPLE_SHARE;
+  // A lost WebGL context usually comes back within a second or two; after this
+  // long the browser is not going to give it back.
+  var RESTORE_WAIT_MS = 5000;
+  // Keys that would scroll the page or move the browser's focus.
+  var KEPT_KEYS = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Space", "PageUp",
+                   "PageDown", "Home", "End", "Tab", "Backspace"];
+
+  var canvas = document.getElementById("canvas");
+  var controls = document.getElementById("controls");
+  var overlay = document.getElementById("overlay");
+  var statusText = document.getElementById("status");
+  var progress = document.getElementById("progress");
+  var details = document.getElementById("details");
+  var again = document.getElementById("again");
+  var running = false;
+  var errors = [];
+
+  // The canvas at 4:3, as large as the window allows under the line of controls,
+  // in device pixels, so a whole multiple stays sharp on a high-density screen.
+  // Runs before SDL's own resize handler, which then sizes the canvas's pixels
+  // to this box.
+  function fit() {
+    var ratio = window.devicePixelRatio || 1;
+    var room = window.quivalineTouch && window.quivalineTouch.room();  // beside touch controls
+    var width = (room ? room.width : window.innerWidth) * ratio;
+    var height = (room ? room.height : window.innerHeight - controls.offsetHeight - 8) * ratio;
+    var scale = Math.max(Math.min(width / WIDTH, height / HEIGHT), 0.25);
+    var whole = Math.floor(scale);
+    if (whole >= 1 && whole >= WHOLE_SHARE * scale) scale = whole;
+    canvas.style.width = Math.floor(WIDTH * scale) / ratio + "px";
+    canvas.style.height = Math.floor(HEIGHT * scale) / ratio + "px";
+  }
+
+  // The message over the page; with a button (labelled `button`, "Play again"
+  // unless said) that reloads the page.
+  function show(message, detail, offerAgain, button) {
+    running = false;
+    statusText.textContent = message;
+    progress.hidden = true;
+    details.textContent = detail || "";
+    details.hidden = !detail;
+    again.textContent = button || "Play again";
+    again.hidden = !offerAgain;
+    overlay.hidden = false;
+    if (offerAgain) again.focus();
+  }
+
+  function resume() {
+    running = true;
+    overlay.hidden = true;
+    canvas.focus();
+  }
+
+  function fail(message, detail) {
+    if (!overlay.hidden && again.hidden === false) return;  // the first failure says most
+    show(message, detail, true);
+  }
+
+  function focusGame() {
+    if (running) canvas.focus();
+  }
+
+  function missingFeature() {
+    if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+      return "This browser cannot run WebAssembly, which the game is made of. " +
+             "A current Firefox, Chrome, Edge or Safari can.";
+    }
+    var probe = document.createElement("canvas");
+    if (!(probe.getContext("webgl") || probe.getContext("experimental-webgl"))) {
+      return "This browser has WebGL switched off or cannot use the graphics card, and the game " +
+             "draws with WebGL. Turning on hardware acceleration in the browser's settings " +
+             "usually helps.";
+    }
+    return "";
+  }
+
+  // Fetches the data file with a progress bar; the module takes it from here
+  // through Module.getPreloadedPackage instead of fetching it itself.
+  function fetchData(name) {
+    return fetch(name).then(function (response) {
+      if (!response.ok) throw new Error(name + ": " + response.status + " " + response.statusText);
+      var total = Number(response.headers.get("Content-Length")) || 0;
+      if (!response.body || !total) return response.arrayBuffer();
+      progress.max = total;
+      var reader = response.body.getReader();
+      var chunks = [], loaded = 0;
+      function pump() {
+        return reader.read().then(function (part) {
+          if (part.done) {
+            var all = new Uint8Array(loaded), at = 0;
+            chunks.forEach(function (chunk) { all.set(chunk, at); at += chunk.length; });
+            return all.buffer;
+          }
+          chunks.push(part.value);
+          loaded += part.value.length;
+          progress.value = Math.min(loaded, total);
+          return pump();
+        });
+      }
+      return pump();
+    });
+  }
+
+  // The browser took the game's WebGL context away (the GPU process restarted, the
+  // phone needed the memory). The game pauses and keeps its run; the page says what
+  // is going on, and offers a reload only when the browser does not give the
+  // context back.
+  var restoreWait = null;
+  function graphicsLost() {
+    if (!running) return;
+    show("Restoring the graphics\u2026", "", false);
+    clearTimeout(restoreWait);
+    restoreWait = setTimeout(function () {
+      show("The browser has not given the game its graphics back. Reloading the page " +
+           "starts the game again.", "", true, "Reload");
+    }, RESTORE_WAIT_MS);
+  }
+
+  function graphicsRestored() {
+    if (restoreWait === null) return;
+    clearTimeout(restoreWait);
+    restoreWait = null;
+    resume();
+  }
+
+  function start(data, dataName) {
+    window.Module = {
+      canvas: canvas,
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.error(text); errors.push(text); },
+      getPreloadedPackage: function (name, size) {
+        if (data.byteLength !== size) {
+          fail("The game's data file is damaged: " + dataName + " holds " + data.byteLength +
+               " bytes where " + size + " were expected. Reloading may help; if not, the " +
+               "files on the server are incomplete.");
+          throw new Error("data file of the wrong size");
+        }
+        return data;
+      },
+      onRuntimeInitialized: resume,
+      onExit: function (code) {
+        if (code === 0) {
+          show("The game has ended.", "", true);
+        } else {
+          fail("The game could not go on (exit code " + code + ").", errors.join("\n"));
+        }
+      },
+      onAbort: function (what) {
+        fail("The game stopped with an error.", String(what) + "\n" + errors.join("\n"));
+      },
+      onGraphicsLost: graphicsLost,
+      onGraphicsRestored: graphicsRestored
+    };
+    var script = document.createElement("script");
+    script.src = SCRIPT;
+    script.onerror = function () { fail("The game's script " + SCRIPT + " could not be loaded."); };
+    document.body.appendChild(script);
+  }
+
+  window.addEventListener("resize", fit);
+  window.addEventListener("keydown", function (event) {
+    if (running && KEPT_KEYS.indexOf(event.code) >= 0) event.preventDefault();
+  }, true);
+  canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });
+  canvas.addEventListener("pointerdown", focusGame);
+  document.addEventListener("visibilitychange", focusGame);
+  // The module ends by throwing its exit status through the browser's stack; that
+  // is onExit's business, not an error.
+  function isExit(error) {
+    return error && error.name === "ExitStatus";
+  }
+  window.addEventListener("error", function (event) {
+    if (isExit(event.error)) return event.preventDefault();
+    fail("The game stopped with an error.", String(event.message || event.error));
+  });
+  window.addEventListener("unhandledrejection", function (event) {
+    if (isExit(event.reason)) return event.preventDefault();
+    fail("The game stopped with an error.", String(event.reason));
+  });
+  again.addEventListener("click", function () { window.location.reload(); });
+  fit();
+
+  var missing = missingFeature();
+  if (missing) {
+    show(missing, "", false);
+    return;
+  }
+  statusText.textContent = "Loading the game's pictures\u2026";
+  var dataName = SCRIPT.replace(/\.js$/, ".data");
+  fetchData(dataName).then(function (data) {
+    statusText.textContent = "Starting\u2026";
+    start(data, dataName);
+  }, function (error) {
+    fail("The game's data file could not be loaded.", String(error && error.message || error));
+  });
+})();
