@@ -33,11 +33,12 @@
 //        when the context is not back within 5 s.
 //   touchstart, touchmove, touchend, touchcancel, on the document; blur
 //        touch.js: the touch controls beside the canvas
-//   contextmenu
-//        this file on the canvas; touch.js on the document while the touch
-//        controls are shown
+//   contextmenu, on the document
+//        this file: always on the canvas, anywhere while the touch controls are
+//        shown (touch.js's shown())
 //   visibilitychange
-//        this file (the canvas's focus back) and touch.js (fingers released)
+//        this file: fingers released (touch.js's releaseAll()), the canvas's focus
+//        back
 //   resize
 //        this file's fit(), registered before SDL's, which then sizes the
 //        canvas's pixels to the box fit() gave it
@@ -228,9 +229,19 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
   window.addEventListener("keydown", function (event) {
     if (running && KEPT_KEYS.indexOf(event.code) >= 0) event.preventDefault();
   }, true);
-  canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });
+  // No menu on the canvas; while the touch controls are shown, none anywhere: a long
+  // press would open one under the thumb.
+  document.addEventListener("contextmenu", function (event) {
+    var touch = window.quivalineTouch;
+    if (event.target === canvas || (touch && touch.shown())) event.preventDefault();
+  });
   canvas.addEventListener("pointerdown", focusGame);
-  document.addEventListener("visibilitychange", focusGame);
+  // Fingers still down when the page is hidden would hold their keys until touched
+  // again; shown again, the canvas takes the keys back.
+  document.addEventListener("visibilitychange", function () {
+    if (document.hidden && window.quivalineTouch) window.quivalineTouch.releaseAll();
+    focusGame();
+  });
   // The module ends by throwing its exit status through the browser's stack; that
   // is onExit's business, not an error.
   function isExit(error) {

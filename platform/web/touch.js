@@ -186,13 +186,7 @@ window.quivalineTouch = (function () {
   document.addEventListener("touchmove", touchMove, active);
   document.addEventListener("touchend", touchEnd, active);
   document.addEventListener("touchcancel", touchEnd, active);
-  document.addEventListener("contextmenu", function (event) {
-    if (shown) event.preventDefault();
-  });
   window.addEventListener("blur", releaseAll);
-  document.addEventListener("visibilitychange", function () {
-    if (document.hidden) releaseAll();
-  });
   fullscreen.addEventListener("click", function () {
     if (document.fullscreenElement) {
       document.exitFullscreen();
@@ -201,9 +195,13 @@ window.quivalineTouch = (function () {
     }
   });
 
-  // room() for the page's fit(); held() is what the game was last told.
+  // room() for the page's fit(); held() is what the game was last told; shown() and
+  // releaseAll() for the page's listeners of the long press's menu and of a hidden
+  // page, which serve the controls too.
   return {
     room: room,
+    shown: function () { return shown; },
+    releaseAll: releaseAll,
     held: function () { return { buttons: sent.buttons, x: sent.x, y: sent.y }; }
   };
 })();
