@@ -9,8 +9,8 @@
 #include "screens/type_select.h"
 #include "state/game_state.h"
 #include "state/scene.h"
-#include "tests/sdl/sdl_events.h"
-#include "tests/sdl/sdl_fixture.h"
+#include "tests/kit/sdl/sdl_events.h"
+#include "tests/kit/sdl/sdl_fixture.h"
 
 namespace {
 

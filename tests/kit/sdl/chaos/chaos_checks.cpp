@@ -1,4 +1,4 @@
-#include "tests/sdl/chaos/chaos_checks.h"
+#include "tests/kit/sdl/chaos/chaos_checks.h"
 
 #include <unistd.h>
 

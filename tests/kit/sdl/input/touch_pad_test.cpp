@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/sdl/browser/exports.h"
-#include "tests/sdl/held_keys.h"
-#include "tests/sdl/sdl_fixture.h"
+#include "tests/kit/sdl/held_keys.h"
+#include "tests/kit/sdl/sdl_fixture.h"
 
 namespace {
 

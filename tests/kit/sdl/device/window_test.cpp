@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "tests/sdl/sdl_events.h"
-#include "tests/sdl/sdl_fixture.h"
+#include "tests/kit/sdl/sdl_events.h"
+#include "tests/kit/sdl/sdl_fixture.h"
 
 namespace {
 

@@ -10,7 +10,8 @@ seconds="${4:-60}"
 mkdir -p "$work/corpus" "$work/artifacts"
 
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I"$src" "$src/platform/common/bmp.cpp" "$src/tests/fuzz/bmp_fuzz.cpp" -o "$work/bmp_fuzz"
+    -I"$src" "$src/platform/common/bmp.cpp" "$src/tests/kit/common/fuzz/bmp_fuzz.cpp" \
+    -o "$work/bmp_fuzz"
 
 # Seeds: the generated pictures, when the art has been built, or one tiny picture.
 if compgen -G "$img/*.bmp" >/dev/null; then

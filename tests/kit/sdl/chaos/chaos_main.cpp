@@ -15,8 +15,8 @@
 #include "platform/sdl/testing.h"
 #include "state/game_state.h"
 #include "state/scene.h"
-#include "tests/sdl/chaos/chaos_checks.h"
-#include "tests/sdl/chaos/chaos_storm.h"
+#include "tests/kit/sdl/chaos/chaos_checks.h"
+#include "tests/kit/sdl/chaos/chaos_storm.h"
 #include "tools/sim/sim_soak.h"
 
 namespace {

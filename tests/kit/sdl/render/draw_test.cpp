@@ -14,7 +14,7 @@
 #include "platform/sdl/render/trim.h"
 #include "platform/sdl/testing.h"
 #include "state/image_ids.h"
-#include "tests/sdl/sdl_fixture.h"
+#include "tests/kit/sdl/sdl_fixture.h"
 #include "tools/framerec/frame_recording.h"
 
 namespace {

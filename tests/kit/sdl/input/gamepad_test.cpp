@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "tests/sdl/held_keys.h"
-#include "tests/sdl/sdl_fixture.h"
-#include "tests/sdl/virtual_pad.h"
+#include "tests/kit/sdl/held_keys.h"
+#include "tests/kit/sdl/sdl_fixture.h"
+#include "tests/kit/sdl/virtual_pad.h"
 
 namespace {
 

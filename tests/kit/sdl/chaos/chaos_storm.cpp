@@ -1,10 +1,10 @@
-#include "tests/sdl/chaos/chaos_storm.h"
+#include "tests/kit/sdl/chaos/chaos_storm.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "tests/sdl/sdl_events.h"
-#include "tests/sdl/virtual_pad.h"
+#include "tests/kit/sdl/sdl_events.h"
+#include "tests/kit/sdl/virtual_pad.h"
 #include "tools/sim/sim_soak.h"
 
 const char* const kStormKindNames[kStormKinds] = {

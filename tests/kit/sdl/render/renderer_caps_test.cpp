@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/sdl/testing.h"
-#include "tests/sdl/sdl_fixture.h"
-#include "tests/sdl/sprite_file.h"
+#include "tests/kit/sdl/sdl_fixture.h"
+#include "tests/kit/sdl/sprite_file.h"
 
 namespace {
 

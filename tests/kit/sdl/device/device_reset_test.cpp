@@ -7,8 +7,8 @@
 
 #include "platform/sdl/device/window.h"
 #include "platform/sdl/testing.h"
-#include "tests/sdl/sdl_fixture.h"
-#include "tests/sdl/sprite_file.h"
+#include "tests/kit/sdl/sdl_fixture.h"
+#include "tests/kit/sdl/sprite_file.h"
 
 namespace {
 
