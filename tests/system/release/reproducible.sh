@@ -9,11 +9,11 @@
 # checkout's build-windows/ and build-web/ when it has them (otherwise the
 # first clone builds them and the second takes its copy), so the game, its
 # art and every archive are made anew each time but SDL2 and FreeType are not.
-#   tests/release/reproducible.sh [work-folder]   (default: a temporary folder)
+#   tests/system/release/reproducible.sh [work-folder]   (default: a temporary folder)
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
 if [ $# -gt 1 ]; then
-    echo "usage: tests/release/reproducible.sh [work-folder]" >&2
+    echo "usage: tests/system/release/reproducible.sh [work-folder]" >&2
     exit 2
 fi
 if [ $# -eq 1 ]; then

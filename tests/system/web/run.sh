@@ -2,7 +2,7 @@
 # Runs the browser tests against a built site folder: installs the test's npm
 # packages from the lock file when they are missing or stale, then Node's test
 # runner. Screenshots and measurements go to the output folder.
-# Usage: tests/web/run.sh <site folder> <output folder> [node test options, such as
+# Usage: tests/system/web/run.sh <site folder> <output folder> [node test options, such as
 #        --test-name-pattern=gamepad]
 # The packages go into the build folder, beside the site (<site>/../web-tests), or
 # into QUIVALINE_WEB_TEST_PACKAGES when set; the source tree keeps only the lock.
@@ -23,7 +23,7 @@ if [ -z "$font" ] && [ -f "$cache" ]; then
     font="$(sed -n 's/^QUIVALINE_FONT:FILEPATH=//p' "$cache")"
 fi
 if [ ! -f "$font" ]; then
-    echo "tests/web/run.sh: no font named in $cache; set QUIVALINE_WEB_FONT" >&2
+    echo "tests/system/web/run.sh: no font named in $cache; set QUIVALINE_WEB_FONT" >&2
     exit 2
 fi
 

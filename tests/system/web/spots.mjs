@@ -1,5 +1,5 @@
 // The rectangles of the game's screen that more than one check looks at, read from
-// the table the shell scripts read too (tests/e2e/screen_spots.txt): spot(name) is
+// the table the shell scripts read too (tests/system/e2e/screen_spots.txt): spot(name) is
 // [x, y, width, height] in game pixels, to spread into a screenshot's count.
 import fs from "node:fs";
 

@@ -17,7 +17,7 @@ import { startServer } from "./serve.mjs";
 
 useBrowser("offline-measurements.json");
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
 const VIEWPORT = { viewport: { width: 800, height: 560 } };
 
 // Resolves once the site's worker is active and answers this page's requests.

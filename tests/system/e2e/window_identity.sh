@@ -7,7 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/xsession.bash"
 
 build=$(realpath "$2")
-launcher=$(dirname "$0")/../../packaging/io.github.quivaline.Quivaline.desktop
+launcher=$(dirname "$0")/../../../packaging/io.github.quivaline.Quivaline.desktop
 
 start_xvfb
 start_game "$(realpath "$1")"

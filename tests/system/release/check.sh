@@ -7,11 +7,11 @@
 # launcher and AppStream entry validate and the entry lists this release; both
 # zips test whole, and the web zip has index.html at its root and stays within
 # what static game hosts take.
-#   tests/release/check.sh <dist-folder>
+#   tests/system/release/check.sh <dist-folder>
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
 source "$root/scripts/release-functions.sh"
-[ $# -eq 1 ] || { echo "usage: tests/release/check.sh <dist-folder>" >&2; exit 2; }
+[ $# -eq 1 ] || { echo "usage: tests/system/release/check.sh <dist-folder>" >&2; exit 2; }
 dist="$(cd "$1" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
