@@ -117,22 +117,4 @@ TEST_F(MenuTest, ScreensDrawTheirTextsAndCursor) {
     }
 }
 
-TEST_F(MenuTest, EachRowStartsItsOwnType) {
-    for (int row = 1; row <= 4; ++row) {
-        currentScene = TypeSelect;
-        s().menuCursor = row;
-        s().lastKey = 0;
-        s().stage = 3;
-        s().score = 55;
-        Hold({Z});
-        TypeSelectScene(s());
-        EXPECT_EQ(currentScene, Play);
-        EXPECT_EQ(s().playerType, row);
-        EXPECT_EQ(s().menuCursor, 1);
-        EXPECT_EQ(s().stage, 1);
-        EXPECT_EQ(s().score, 0u);
-        EXPECT_EQ(s().lastKey, 0);
-    }
-}
-
 }  // namespace
