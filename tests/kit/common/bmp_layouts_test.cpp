@@ -37,6 +37,9 @@ Bytes Bmp(int width, int height, int bpp, int compression, int colorsUsed, const
     b[28] = std::uint8_t(bpp);
     Put32(b, 30, std::uint32_t(compression));
     Put32(b, 46, std::uint32_t(colorsUsed));
+    // One allocation for the whole file; it also spares GCC 12's -Warray-bounds a
+    // false report on inserting past the 54-byte header.
+    b.reserve(b.size() + table.size() + pixels.size());
     b.insert(b.end(), table.begin(), table.end());
     b.insert(b.end(), pixels.begin(), pixels.end());
     Put32(b, 2, std::uint32_t(b.size()));
