@@ -15,7 +15,7 @@
 # QUIVALINE_CPU_RENDERERS (default "opengl software"), QUIVALINE_CPU_OUT (default
 # /tmp/quivaline-cpu-use: where the meter pictures go).
 set -euo pipefail
-source "$(dirname "$0")/../tests/e2e/xsession.bash"
+source "$(dirname "$0")/../tests/system/e2e/xsession.bash"
 
 (($# >= 2)) || fail "usage: $0 <build folder with img/> <label>=<quivaline binary>..."
 use_generated_art "$1" choosegraphic.bmp

@@ -1,4 +1,4 @@
-# Sourced by scripts/release and tests/release/check.sh: what making a release
+# Sourced by scripts/release and tests/system/release/check.sh: what making a release
 # and checking one both need.
 
 # The one version of the game, from CMakeLists.txt's project() line.
