@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The same seed and keys must give the same game whatever builds it: the simulator
-# is built with g++ at -O0 and -O2 and with clang++ at -O2, each plays the same
-# autopilot run, and every digest along the way must agree.
-# Usage: determinism.sh <source-dir> <work-dir> [frames]
+# is built with g++ at -O0 and with clang++ at -O2, and beside them the suite's own
+# build of it (g++ at -O2 as scripts/test configures it; building that a second time
+# would only repeat it) plays the same autopilot run; every digest along the way
+# must agree.
+# Usage: determinism.sh <source-dir> <work-dir> <this build's quivaline-sim> [frames]
 set -euo pipefail
 src="$1"
 work="$2"
-frames="${3:-30000}"
+native="$(realpath "$3")"
+frames="${4:-30000}"
 mkdir -p "$work"
 
 build() {  # name compiler flags
@@ -19,19 +22,20 @@ build() {  # name compiler flags
 }
 
 build gcc-O0 g++ -O0
-build gcc-O2 g++ -O2
 build clang-O2 clang++ -O2
+mkdir -p "$work/native/tools/sim"
+ln -sf "$native" "$work/native/tools/sim/quivaline-sim"
 
 # An empty working directory: no pictures, the same for every run.
 run_dir="$work/run"
 mkdir -p "$run_dir"
 cd "$run_dir"
 for type in A C; do
-    for name in gcc-O0 gcc-O2 clang-O2; do
+    for name in gcc-O0 native clang-O2; do
         "$work/$name/tools/sim/quivaline-sim" --seed 99 --type "$type" --frames "$frames" \
             --invulnerable --digest-every 50 >"$work/$name-$type.txt"
     done
-    for name in gcc-O2 clang-O2; do
+    for name in native clang-O2; do
         if ! cmp -s "$work/gcc-O0-$type.txt" "$work/$name-$type.txt"; then
             echo "type $type: digests of $name differ from gcc-O0:"
             diff "$work/gcc-O0-$type.txt" "$work/$name-$type.txt" | head -5
@@ -40,4 +44,4 @@ for type in A C; do
     done
     tail -n 1 "$work/gcc-O0-$type.txt"
 done
-echo "digests agree across g++ -O0, g++ -O2 and clang++ -O2"
+echo "digests agree across g++ -O0, this build's and clang++ -O2"
