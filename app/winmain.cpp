@@ -1,5 +1,6 @@
 #include "app/winmain.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "app/frame_timer.h"
@@ -7,6 +8,7 @@
 #include "app/scene_loop.h"
 #include "app/session.h"
 #include "platform/kit.h"
+#include "player/player.h"
 #include "screens/menus.h"
 #include "screens/result.h"
 #include "screens/type_select.h"
@@ -36,7 +38,18 @@ void RunScenes(GameState& state) {
 bool RunScenePass(GameState& state, FrameTimer& timer) {
     if (ProcessMessage() != 0 || currentScene == Exit) return false;
     ++frameCounter;
+    const std::int32_t hpBefore = state.hp;
     RunScenes(state);
+    // After the handlers, so a game over that hands the pass to the result screen
+    // shows that screen whole; before EndFrame, which presents the frame.
+    SetPlayFrameShown(currentScene == Play ? TRUE : FALSE);
+    if (currentScene == Play) {
+        const CraftSteps steps = CraftStepsOf(state.playerType);
+        SetCraftPlace(state.playerX, state.playerY, steps.full, steps.slow);
+    }
+    // Hit points only fall to a hit: a new game and a pickup raise them, and the
+    // HUD's clamp lifts a negative count back to 0.
+    if (state.hp < hpBefore) SignalCraftHit();
     EndFrame(timer);
     return true;
 }

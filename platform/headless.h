@@ -43,6 +43,15 @@ void SetRecordDraws(bool on);
 unsigned long long DrawCount();
 // Milliseconds the game has asked SleepMilliseconds for since the last Reset.
 long long SleptMilliseconds();
+// The last SetPlayFrameShown since the last Reset (false before any), and how
+// many passes SignalCraftHit was told of.
+bool PlayFrameShown();
+int CraftHits();
+// The last SetCraftPlace since the last Reset (all zero before any).
+struct CraftPlace {
+    double x, y, step, slowStep;
+};
+CraftPlace LastCraftPlace();
 // Width and height of a loaded image, or {0, 0} for an invalid handle.
 std::pair<int, int> ImageSize(int handle);
 

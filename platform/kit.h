@@ -44,6 +44,24 @@ int SetDrawMode(int mode);
 int ProcessMessage();
 // Presents the back buffer, waiting for the display's retrace.
 int ScreenFlip();
+// Not one of the kit's own operations: what the frame about to be presented holds,
+// told by the scene loop once a pass, just before EndFrame shows it. TRUE for a
+// play frame (the field on the left, the panel on the right), FALSE for a screen
+// that uses the whole frame (title, type selection, pause, result). A backend that
+// rearranges the picture (the web page on an upright phone shows the field at the
+// screen's width and the panel's readouts in a strip) reads it; elsewhere the frame
+// is shown whole and this changes nothing.
+int SetPlayFrameShown(int shown);
+// Not one of the kit's own operations: where the craft's centre is after a play
+// pass, and how far one frame's step takes it on one axis at full speed and with
+// Left Shift held; told by the scene loop with SetPlayFrameShown, in play frames
+// only. Steering by touch reads it: a finger dragged on the page moves the craft
+// by its own travel, through the direction keys the game reads.
+int SetCraftPlace(double x, double y, double step, double slowStep);
+// Not one of the kit's own operations: the craft lost hit points in this pass,
+// told by the scene loop. The web page on a phone vibrates briefly where the
+// browser and the player allow it; elsewhere nothing happens.
+int SignalCraftHit();
 // Clears the whole back buffer to black; the game always passes a null rectangle.
 int ClearDrawScreen(const void* rect = nullptr);
 

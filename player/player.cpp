@@ -147,3 +147,8 @@ void UpdatePlayer(GameState& state) {
 
     UpdateWeapons(state);
 }
+
+CraftSteps CraftStepsOf(int playerType) {
+    const CraftStats& stats = StatsOf(playerType);
+    return {stats.speed, stats.speed * stats.slowFactor};
+}

@@ -21,6 +21,9 @@ struct HeadlessKit {
     int clock = 0;
     int clockStep = 1;
     long long slept = 0;
+    bool playFrameShown = false;
+    int craftHits = 0;
+    headless::CraftPlace craftPlace{};
     std::deque<int> queuedRand;
     std::function<void()> onFlip;
     std::vector<headless::DrawCall> log;
@@ -69,6 +72,9 @@ void Reset(unsigned seed) {
     kit.clock = 0;
     kit.clockStep = 1;
     kit.slept = 0;
+    kit.playFrameShown = false;
+    kit.craftHits = 0;
+    kit.craftPlace = {};
     kit.queuedRand.clear();
     kit.onFlip = nullptr;
     kit.log.clear();
@@ -92,6 +98,9 @@ void ClearDrawLog() { Kit().log.clear(); }
 void SetRecordDraws(bool on) { Kit().recordDraws = on; }
 unsigned long long DrawCount() { return Kit().drawCount; }
 long long SleptMilliseconds() { return Kit().slept; }
+bool PlayFrameShown() { return Kit().playFrameShown; }
+int CraftHits() { return Kit().craftHits; }
+CraftPlace LastCraftPlace() { return Kit().craftPlace; }
 
 std::pair<int, int> ImageSize(int handle) {
     const HeadlessKit& kit = Kit();
@@ -126,6 +135,21 @@ int ScreenFlip() {
 }
 
 int ClearDrawScreen(const void*) { return 0; }
+
+int SetPlayFrameShown(int shown) {
+    Kit().playFrameShown = shown != 0;
+    return 0;
+}
+
+int SetCraftPlace(double x, double y, double step, double slowStep) {
+    Kit().craftPlace = {x, y, step, slowStep};
+    return 0;
+}
+
+int SignalCraftHit() {
+    ++Kit().craftHits;
+    return 0;
+}
 
 int GetNowCount() {
     HeadlessKit& kit = Kit();

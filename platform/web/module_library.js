@@ -51,6 +51,12 @@ mergeInto(LibraryManager.library, {
     return restored ? 1 : 0;
   },
 
+  // platform/sdl/browser/craft_hit.cpp, in a pass where the craft lost hit points:
+  // the page's hook decides whether the phone vibrates.
+  quivaline_craft_hit: function () {
+    if (Module["onCraftHit"]) Module["onCraftHit"]();
+  },
+
   // platform/sdl/browser/frame_pacing.cpp, after every present: resolves with the
   // time stamp of the next animation frame, in milliseconds. The game's stack
   // unwinds to the browser meanwhile and is rewound when the promise resolves; the

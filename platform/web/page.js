@@ -13,6 +13,8 @@
 //   onExit, onAbort       the game has ended, or stopped with an error
 //   onGraphicsLost        the canvas's WebGL context was taken away, while the game
 //   onGraphicsRestored    watches it; and given back (module_library.js calls both)
+//   onCraftHit            the craft lost hit points in the pass just played
+//                         (module_library.js), for a phone's vibration
 // The module hands the page:
 //   Module.calledRun           true once the game has started
 //   Module._quivaline_touch_pad(buttons, x, y)

@@ -17,6 +17,9 @@ struct DeviceState {
     SDL_Texture* frame = nullptr;
     // This frame is drawn straight into the window, not into `frame`.
     bool direct = false;
+    // The frame being drawn is a play frame (SetPlayFrameShown, from the scene
+    // loop): the field and the panel, which the present may show rearranged.
+    bool playFrame = false;
     // Under the software renderer instead of both: the frame as a surface of
     // our own, which the renderer draws into and ScreenFlip copies to the
     // window's surface.

@@ -141,6 +141,11 @@ int ScreenFlip() {
     return 0;
 }
 
+int SetPlayFrameShown(int shown) {
+    sdlkit::Device().playFrame = shown != 0;
+    return 0;
+}
+
 // The game clears right after every flip, so this is the only thing that makes a
 // frame start black (SDL leaves the window's back buffer undefined after a
 // present, and the frame texture still holds the last frame).

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/kit.h"
+#include "platform/sdl/input/craft_place.h"
 #include "platform/sdl/input/keys.h"
 #include "platform/sdl/input/touch_pad.h"
 // Made from platform/shared_numbers.txt when CMake configures; it also holds the
@@ -144,6 +145,7 @@ void CloseGamepads() {
     if (pads.started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     pads.started = false;
     ReleaseTouchPad();
+    ForgetCraftPlace();
 }
 
 void HandleGamepadEvent(const SDL_Event& event) {

@@ -8,6 +8,7 @@
 
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "projectile/bullet_pool.h"
 #include "state/scene.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/run_game.h"
@@ -135,6 +136,68 @@ TEST_F(SceneLoopTest, ClosingTheWindowEndsTheLoopInAnyScene) {
         EXPECT_EQ(flips, closeAt) << "no handler runs after the window closed";
         EXPECT_EQ(frameCounter, std::uint64_t(closeAt));
     }
+}
+
+// What each presented frame holds, as the kit is told before EndFrame: a page that
+// rearranges play frames (the field apart from the panel) must never do so to a
+// menu, a pause or the result screen drawn over the last play frame.
+TEST_F(SceneLoopTest, KitLearnsWhichPresentedFramesArePlay) {
+    const std::vector<Pass> script = {
+        {{KEY_INPUT_Z}, Title},
+        {{}, TypeSelect},
+        {{KEY_INPUT_Z}, TypeSelect},
+        {{KEY_INPUT_ESCAPE}, Play},
+        {{}, Pause},
+        {{KEY_INPUT_Z}, Pause},
+        {{}, Play},
+    };
+    std::vector<bool> shown;
+    RunGame([&] {
+        shown.push_back(headless::PlayFrameShown());
+        const size_t k = shown.size() - 1;
+        if (k >= script.size()) return headless::CloseWindow();
+        HoldOnly({});
+        for (int key : script[k].keys) headless::SetKey(key, true);
+    });
+    ASSERT_GE(shown.size(), script.size());
+    for (size_t k = 0; k < script.size(); ++k)
+        EXPECT_EQ(shown[k], script[k].sceneAtFlip == Play) << "pass " << k + 1;
+}
+
+class ScenePassTest : public GameTest {};
+
+// The game over's last pass hands over to the result screen, drawn whole over it.
+TEST_F(ScenePassTest, ResultOverTheLastPlayFrameIsNoPlayFrame) {
+    StartGame(1);
+    s().stage = 5;  // no script
+    s().hp = 0;
+    s().resultTimer = 150;
+    ASSERT_TRUE(RunPass(game));
+    EXPECT_EQ(currentScene, Result);
+    EXPECT_FALSE(headless::PlayFrameShown());
+}
+
+// One signal per pass that cost hit points, none for a pass that raised or kept them.
+TEST_F(ScenePassTest, KitLearnsOfEveryPassInWhichTheCraftWasHit) {
+    StartGame(1);
+    s().stage = 5;  // no script
+    ASSERT_TRUE(RunPass(game));
+    EXPECT_TRUE(headless::PlayFrameShown());
+    EXPECT_EQ(headless::CraftHits(), 0);
+    // Type A: 5 px a frame, 2 with Left Shift.
+    const headless::CraftPlace place = headless::LastCraftPlace();
+    EXPECT_EQ(place.x, s().playerX);
+    EXPECT_EQ(place.y, s().playerY);
+    EXPECT_EQ(place.step, 5.0);
+    EXPECT_EQ(place.slowStep, 2.0);
+    SpawnEnemyBullet(s(), s().playerX, s().playerY, 0.0, 0.0, 1);
+    const int hp = s().hp;
+    ASSERT_TRUE(RunPass(game));
+    ASSERT_LT(s().hp, hp);
+    EXPECT_EQ(headless::CraftHits(), 1);
+    s().hp = 50;  // a pickup's worth, raised between passes
+    ASSERT_TRUE(RunPass(game));
+    EXPECT_EQ(headless::CraftHits(), 1);
 }
 
 TEST_F(SceneLoopTest, FrameCounterRunsInEveryScene) {
