@@ -65,7 +65,7 @@ QUIVALINE_SDL2_TTF_OPTIONS=(-DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2T
 # to a copy of the source, never to the unpacked tree, which stays Debian's for
 # the other targets and the licences; the further arguments are the library's own
 # options. The stamp names the patches' hash, so a prefix built without them, or
-# with other ones, is built again, and a stamp is gone while its build runs. SDL2's
+# with other ones, is built again; a stamp is gone while its build runs. SDL2's
 # configure step alone takes minutes under emscripten, so a rebuilt game reuses
 # the prefix.
 #
@@ -89,7 +89,11 @@ quivaline_build_debian_library() {
     if [ "${#patches[@]}" -gt 0 ]; then
         stamp="$stamp+patched-$(cat "${patches[@]}" | sha256sum | cut -c1-16)" || return 1
     fi
-    [ -f "$stamp" ] && return 0
+    # A stamp of the package written after this one is another build over it (say,
+    # a checkout whose scripts know no patch): the prefix holds that build now.
+    if [ -f "$stamp" ] && [ -z "$(find "$prefix/built" -name "$pkg-*" -newer "$stamp")" ]; then
+        return 0
+    fi
     local src
     src="$(quivaline_debian_source "$pkg" "$deps")" || return 1
     local obj="$deps/build/$pkg" log="$deps/build-$pkg.log"
