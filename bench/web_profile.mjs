@@ -5,8 +5,8 @@
 // and in play Chromium's sampling profiler over the DevTools protocol: the share
 // of the main thread's samples that are not idle, the functions with the most
 // self time, and the calls of WebGL methods that wait for the GPU process
-// (tests/system/web/webgl_waits.mjs). A figure for docs/performance.md, not a test: it measures the
-// machine as much as the game.
+// (tests/system/web/webgl_waits.mjs). Figures for docs/performance.md, not a
+// test: the frame rates measure the machine as much as the game.
 //
 //   node bench/web_profile.mjs <site folder> <output folder> [seconds, 5 by default]
 //
