@@ -59,25 +59,55 @@ QUIVALINE_SDL2_TTF_OPTIONS=(-DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2T
 
 # Builds the library of an installed <binary-package> from its Debian source as a
 # static library into <deps-dir>/prefix, unless the prefix already holds that
-# very version. The caller's array QUIVALINE_CROSS_CMAKE is the configure command
-# for its target (emcmake cmake, or cmake with a toolchain file); the further
-# arguments are the library's own options. SDL2's configure step alone takes
-# minutes under emscripten, so a rebuilt game reuses the prefix.
+# very version built with those very patches. The caller's array
+# QUIVALINE_CROSS_CMAKE is the configure command for its target (emcmake cmake,
+# or cmake with a toolchain file); each leading `--patch <file>` is applied (-p1)
+# to a copy of the source, never to the unpacked tree, which stays Debian's for
+# the other targets and the licences; the further arguments are the library's own
+# options. The stamp names the patches' hash, so a prefix built without them, or
+# with other ones, is built again; a stamp is gone while its build runs. SDL2's
+# configure step alone takes minutes under emscripten, so a rebuilt game reuses
+# the prefix.
 #
-#   quivaline_build_debian_library <binary-package> <deps-dir> <cmake-option>...
+#   quivaline_build_debian_library <binary-package> <deps-dir> [--patch <file>]... <cmake-option>...
 quivaline_build_debian_library() {
     local pkg="$1" deps="$2"
     shift 2
+    local patches=()
+    while [ "${1:-}" = "--patch" ]; do
+        patches+=("$2")
+        shift 2
+    done
     local prefix="$deps/prefix"
     local version
     version="$(dpkg-query -W -f='${Version}' "$pkg")"
     local stamp="$prefix/built/$pkg-$version"
-    [ -f "$stamp" ] && return 0
+    local file
+    for file in "${patches[@]}"; do
+        [ -f "$file" ] || { echo "quivaline: no patch $file" >&2; return 1; }
+    done
+    if [ "${#patches[@]}" -gt 0 ]; then
+        stamp="$stamp+patched-$(cat "${patches[@]}" | sha256sum | cut -c1-16)" || return 1
+    fi
+    # A stamp of the package written after this one is another build over it (say,
+    # a checkout whose scripts know no patch): the prefix holds that build now.
+    if [ -f "$stamp" ] && [ -z "$(find "$prefix/built" -name "$pkg-*" -newer "$stamp")" ]; then
+        return 0
+    fi
     local src
     src="$(quivaline_debian_source "$pkg" "$deps")" || return 1
     local obj="$deps/build/$pkg" log="$deps/build-$pkg.log"
-    echo "Building $pkg $version (log: $log)" >&2
+    echo "Building $pkg $version${patches[*]:+ with ${patches[*]##*/}} (log: $log)" >&2
+    rm -f "$prefix/built/$pkg-$version" "$prefix/built/$pkg-$version+"*
     rm -rf "$obj"
+    if [ "${#patches[@]}" -gt 0 ]; then
+        local patched="$deps/build/$pkg-patched"
+        rm -rf "$patched" && mkdir -p "$deps/build" && cp -a "$src" "$patched" || return 1
+        for file in "${patches[@]}"; do
+            patch -d "$patched" -p1 --batch --quiet <"$file" >&2 || return 1
+        done
+        src="$patched"
+    fi
     if ! { "${QUIVALINE_CROSS_CMAKE[@]}" -S "$src" -B "$obj" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
         "$@" && cmake --build "$obj" -j"$(nproc)" && cmake --install "$obj"; } >"$log" 2>&1; then
@@ -85,7 +115,7 @@ quivaline_build_debian_library() {
         return 1
     fi
     mkdir -p "$prefix/built" && touch "$stamp"
-    rm -rf "$obj"
+    rm -rf "$obj" "$deps/build/$pkg-patched"
 }
 
 # The pictures (and the icons) are drawn by the art generator, built for and run

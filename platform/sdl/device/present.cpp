@@ -134,7 +134,10 @@ int ScreenFlip() {
         }
         sdlkit::WaitForBrowserFrame();
         // ShowFrame left the window as the target; the game clears and draws the
-        // next frame where ProcessMessage last chose.
+        // next frame where ProcessMessage last chose. In a browser this switch is
+        // free only because the web build's SDL checks the frame texture's
+        // framebuffer once (scripts/patches/): Debian's checks it on every switch,
+        // and that check waits for the GPU process.
         if (state.frame != nullptr) sdlkit::ChangeTarget(state.direct ? nullptr : state.frame);
     }
     state.lastFlip = SDL_GetTicks64();

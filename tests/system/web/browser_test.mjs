@@ -1,7 +1,8 @@
 // The web version in Debian's headless Chromium: the served page from the title
 // to play by keyboard and by gamepad, the page's own behaviour (focus, keys kept
 // from the browser, the end of the game), and a clear message for every way
-// loading can fail. Screenshots go to the output folder; so do the measured
+// loading can fail, and no WebGL call in play that makes the page wait for the
+// GPU process. Screenshots go to the output folder; so do the measured
 // figures (time to the title, frame rate, file sizes) for docs/performance.md.
 // run.sh runs it with the other *_test.mjs files; page.mjs says what it needs.
 import { describe, test } from "node:test";
@@ -12,17 +13,20 @@ import zlib from "node:zlib";
 import { CYAN, MAGENTA, WHITE, grab, holdUntil, inPlay, measured, openPage, out, readText, server,
          site, titleShown, useBrowser, waitFor } from "./page.mjs";
 import { spot } from "./spots.mjs";
+import { countWebGLWaits } from "./webgl_waits.mjs";
 
 useBrowser("measurements.json");
 
 describe("the web version", () => {
-  test("plays from the title to stage 1 with the keyboard, at 60 frames a second", async () => {
+  test("plays from the title to stage 1 with the keyboard, at 60 frames a second, never " +
+       "waiting on WebGL", async () => {
     const { page, problems } = await openPage(() => {
       window.keptFromBrowser = {};
       window.addEventListener("keydown", (event) => {
         window.keptFromBrowser[event.code] = event.defaultPrevented;
       });
     });
+    await page.addInitScript(countWebGLWaits);
     const opened = Date.now();
     await page.goto(server.url);
     const title = await waitFor(page, "title texts", titleShown);
@@ -38,6 +42,9 @@ describe("the web version", () => {
     assert.ok(select.count(0, 0, 640, 480, WHITE) > 100, "craft selection shows no text");
 
     const play = await holdUntil(page, "z", "stage 1", inPlay);
+    // Start-up may wait (SDL asks the context's limits, checks a new framebuffer);
+    // play never must.
+    await page.evaluate(() => { window.webglWaits = {}; });
     const from = play.centroid(0, 240, 360, 240, MAGENTA);
     assert.ok(from, "no craft in the lower field");
     const craftAt = (shot) => shot.centroid(0, 160, 360, 320, MAGENTA);
@@ -68,6 +75,8 @@ describe("the web version", () => {
     // A busy machine may well run slower (docs/performance.md has the figures),
     // but never faster: the game's 60 a second hold on any display.
     assert.ok(measured.fps > 0 && measured.fps <= 63, `FPS text says ${measured.fps}`);
+    const waits = await page.evaluate(() => window.webglWaits);
+    assert.deepEqual(waits, {}, "WebGL calls in play that wait for the GPU process");
 
     // Focus comes back with a click.
     await page.evaluate(() => document.activeElement.blur());

@@ -1,7 +1,8 @@
 // The page's touch controls (platform/web/touch.js) on phones and tablets: where
 // they sit beside the picture on each device, the game played from the title by
-// touch alone, several fingers at once, a finger sliding between buttons, and no
-// browser gesture getting through. Touches go through the DevTools protocol, the
+// touch alone, several fingers at once, a finger sliding between buttons, no
+// browser gesture getting through, and no WebGL call in play that waits for the
+// GPU process while the frame is scaled to the phone. Touches go through the DevTools protocol, the
 // only way to drag and to hold several fingers. Screenshots of the phone go to the
 // output folder; the time from a touch to the frame that acts on it goes to
 // touch-measurements.json for docs/performance.md.
@@ -10,6 +11,7 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import { MAGENTA, grab, inPlay, measured, openPage, out, server, titleShown, useBrowser,
          waitFor } from "./page.mjs";
+import { countWebGLWaits } from "./webgl_waits.mjs";
 
 useBrowser("touch-measurements.json");
 
@@ -239,6 +241,7 @@ describe("touch controls", () => {
 
   test("play from the title by touch alone, on a phone turned both ways", async () => {
     const { page, problems } = await openPage(frameProbe, devices[1].context);
+    await page.addInitScript(countWebGLWaits);
     await page.goto(server.url);
     await waitFor(page, "title texts", titleShown);
     const touch = await touchScreen(page);
@@ -259,6 +262,10 @@ describe("touch controls", () => {
     await page.setViewportSize(devices[1].context.viewport);
     await page.waitForTimeout(300);
     checkTouchLayout("phone turned back", false, await layout(page));
+    // A canvas other than 640x480 shows the frame texture, made the render target
+    // again every frame: a wait for the GPU process there costs most of the
+    // page's thread.
+    await page.evaluate(() => { window.webglWaits = {}; });
 
     const stick = await touch.centre("#move");
     const from = craftAt(await grab(page));
@@ -279,6 +286,8 @@ describe("touch controls", () => {
     const stopped = craftAt(await grab(page));
     assert.ok(stopped.y > 60, "the craft went all the way up: its stop would prove nothing");
     assert.ok(await staysAt(page, stopped), "the craft moves on after the thumb lifted");
+    assert.deepEqual(await page.evaluate(() => window.webglWaits), {},
+                     "WebGL calls in play that wait for the GPU process");
 
     // The stick, Fire and Slow at once.
     await touch.down(1, stick);
