@@ -22,6 +22,11 @@
 //                              platform/sdl/browser/exports.cpp): a bit
 //                              (1 << PAD_*) for each pad button of shared_numbers.js,
 //                              and the stick's deflection, -1..1, down positive
+//   Module._quivaline_touch_drag(held, dx, dy)
+//                              a finger dragging the craft (touch.js): 1 while it
+//                              is down, and its travel since, in frame pixels
+//   Module._quivaline_touch_auto_fire(on)
+//                              1 while a finger steers with auto-fire on (touch.js)
 // Both read shared_numbers.js or its C++ header, made from platform/shared_numbers.txt.
 //
 // Who listens to which browser event, besides SDL's own listeners (keys; the mouse
@@ -34,7 +39,8 @@
 //        game pauses; the page says "Restoring the graphics..." and offers a reload
 //        when the context is not back within 5 s.
 //   touchstart, touchmove, touchend, touchcancel, on the document; blur
-//        touch.js: the touch controls beside the canvas
+//        touch.js: the touch controls beside the canvas, and the drag over it
+//   click, on the touch controls' toggles and the full-screen button: touch.js
 //   contextmenu, on the document
 //        this file: always on the canvas, anywhere while the touch controls are
 //        shown (touch.js's shown())
@@ -68,6 +74,9 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
   // Same rule as the desktop window: a whole multiple only while it fills at
   // least this share of what a fractional scale would.
   var WHOLE_SHARE = NUMBERS.WHOLE_MULTIPLE_SHARE;
+  // A hit is felt as one short buzz, long enough to notice in the hand and over
+  // well before the next bullet needs the player's attention.
+  var HIT_VIBRATION_MS = 40;
   // A lost WebGL context usually comes back within a second or two; after this
   // long the browser is not going to give it back.
   var RESTORE_WAIT_MS = 5000;
@@ -193,6 +202,16 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
     resume();
   }
 
+  // The craft lost hit points (Module.onCraftHit). Not where the browser cannot
+  // vibrate, not while the page is hidden (the buzz would come from nowhere), not
+  // when the player switched it off on the touch controls.
+  function craftHit() {
+    var touch = window.quivalineTouch;
+    if (typeof navigator.vibrate !== "function" || document.hidden) return;
+    if (touch && !touch.vibrates()) return;
+    navigator.vibrate(HIT_VIBRATION_MS);
+  }
+
   function start(data, dataName) {
     window.Module = {
       canvas: canvas,
@@ -219,7 +238,8 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
         fail("The game stopped with an error.", String(what) + "\n" + errors.join("\n"));
       },
       onGraphicsLost: graphicsLost,
-      onGraphicsRestored: graphicsRestored
+      onGraphicsRestored: graphicsRestored,
+      onCraftHit: craftHit
     };
     var script = document.createElement("script");
     script.src = SCRIPT;

@@ -1,9 +1,16 @@
-// Touch controls for phones and tablets: a floating stick on the left (or below
-// the picture on the left, held upright) and four buttons on the right. They act
-// as one more gamepad: every change is reported to the game through
-// quivaline_touch_pad (platform/sdl/browser/exports.cpp) as SDL's pad buttons and a
-// stick deflection, and the backend maps those onto the game's keys with the
-// same table and stick as a real pad. Keyboard and pads keep working beside them.
+// Touch controls for phones and tablets. A finger put down on the picture or the
+// free space around the controls drags the craft by its own travel (the default),
+// or, switched to the stick, a floating stick on the left (below the picture on the
+// left, held upright); buttons on the right, and toggles for auto-fire, the stick
+// and vibration. The buttons and the stick act as one more gamepad: every change
+// is reported to the game through quivaline_touch_pad
+// (platform/sdl/browser/exports.cpp) as SDL's pad buttons and a stick deflection,
+// and the backend maps those onto the game's keys with the same table and stick as
+// a real pad. The drag is reported through quivaline_touch_drag as the finger's
+// travel in the frame's pixels, which the backend turns into direction keys toward
+// the craft's place plus that travel (input/touch_drag.cpp); auto-fire through
+// quivaline_touch_auto_fire while a finger steers. Keyboard and pads keep working
+// beside them. The toggles last for the page's life: nothing is stored.
 //
 // Loaded after shared_numbers.js, whose numbers it shares with the game and
 // touch.css, and before the page's own script (page.js), whose fit() asks room()
@@ -28,19 +35,33 @@ window.quivalineTouch = (function () {
   // it held upright: enough for the buttons at their size below.
   var SIDE_BAR = 190;
   var BOTTOM_BAR = 220;
+  // The game's frame, which the canvas shows whole unless the page's layout says
+  // otherwise (fieldScale).
+  var FRAME_WIDTH = NUMBERS.FRAME_WIDTH;
 
   var body = document.body;
+  var stage = document.getElementById("stage");
+  var canvas = document.getElementById("canvas");
   var move = document.getElementById("move");
+  var moveLabel = move.querySelector("span");
   var base = document.getElementById("stick-base");
   var knob = document.getElementById("stick-knob");
   var fullscreen = document.getElementById("fullscreen");
   var overlay = document.getElementById("overlay");
+  var toggles = {
+    autoFire: document.getElementById("auto-fire"),
+    stick: document.getElementById("stick-mode"),
+    vibrate: document.getElementById("vibrate")
+  };
   var shown = false;
-  // Fingers on the controls by touch identifier: { stick: true } or the pad
-  // button (-1 while slid off every button).
+  // Fingers on the controls by touch identifier: the pad button (-1 for the stick
+  // or the drag, and while slid off every button).
   var fingers = {};
   var stick = null;  // { id, cx, cy, dx, dy } in the movement area's pixels
-  var sent = { buttons: 0, x: 0, y: 0 };
+  // { id, x, y, scale, dx, dy }: where the finger came down in CSS pixels, CSS
+  // pixels per frame pixel then, and its travel since in frame pixels.
+  var drag = null;
+  var sent = { buttons: 0, x: 0, y: 0, drag: 0, dx: 0, dy: 0, autoFire: 0 };
   var reported = false;
 
   function show() {
@@ -60,6 +81,20 @@ window.quivalineTouch = (function () {
     return { width: window.innerWidth - 2 * SIDE_BAR, height: window.innerHeight };
   }
 
+  function on(toggle) {
+    return toggle.getAttribute("aria-pressed") === "true";
+  }
+
+  // CSS pixels per frame pixel of the field as the page shows it: one pixel of
+  // the finger's travel moves the craft by 1 / fieldScale() frame pixels. The
+  // page's layout says when it knows (window.quivalinePage.fieldScale); otherwise
+  // the canvas shows the whole frame across its width.
+  function fieldScale() {
+    var page = window.quivalinePage;
+    if (page && page.fieldScale) return page.fieldScale();
+    return canvas.getBoundingClientRect().width / FRAME_WIDTH || 1;
+  }
+
   // The SDL pad button a control holds, by the name in its data-pad.
   function padNumber(control) {
     return NUMBERS[control.dataset.pad];
@@ -75,6 +110,8 @@ window.quivalineTouch = (function () {
   // would reach a module that is not there or has ended.
   function report() {
     var buttons = 0, x = 0, y = 0;
+    var dragged = drag ? 1 : 0, dx = drag ? drag.dx : 0, dy = drag ? drag.dy : 0;
+    var autoFire = (stick || drag) && on(toggles.autoFire) ? 1 : 0;
     Object.keys(fingers).forEach(function (id) {
       if (fingers[id] >= 0) buttons |= 1 << fingers[id];
     });
@@ -92,15 +129,26 @@ window.quivalineTouch = (function () {
       reported = false;
       return;
     }
-    if (reported && buttons === sent.buttons && x === sent.x && y === sent.y) return;
-    sent = { buttons: buttons, x: x, y: y };
+    if (!reported || buttons !== sent.buttons || x !== sent.x || y !== sent.y) {
+      module._quivaline_touch_pad(buttons, x, y);
+    }
+    if (!reported || dragged !== sent.drag || dx !== sent.dx || dy !== sent.dy) {
+      module._quivaline_touch_drag(dragged, dx, dy);
+    }
+    if (!reported || autoFire !== sent.autoFire) module._quivaline_touch_auto_fire(autoFire);
+    sent.buttons = buttons;
+    sent.x = x;
+    sent.y = y;
+    sent.drag = dragged;
+    sent.dx = dx;
+    sent.dy = dy;
+    sent.autoFire = autoFire;
     reported = true;
-    module._quivaline_touch_pad(buttons, x, y);
   }
 
   function drawStick() {
     base.hidden = knob.hidden = !stick;
-    move.classList.toggle("held", !!stick);
+    move.classList.toggle("held", !!(stick || drag));
     if (!stick) return;
     base.style.transform = "translate(" + stick.cx + "px," + stick.cy + "px)";
     knob.style.transform = "translate(" + (stick.cx + stick.dx) + "px," + (stick.cy + stick.dy) + "px)";
@@ -120,6 +168,14 @@ window.quivalineTouch = (function () {
     stick.dy = dy;
   }
 
+  // Where a finger put down steers: with the drag, anywhere on the stage but its
+  // buttons (the picture and the free space around the controls); with the stick,
+  // its own area.
+  function steersFrom(target) {
+    if (!on(toggles.stick)) return stage.contains(target) && !target.closest("button");
+    return move.contains(target);
+  }
+
   function touchStart(event) {
     show();
     var claimed = false;
@@ -128,16 +184,21 @@ window.quivalineTouch = (function () {
       if (button >= 0) {
         fingers[touch.identifier] = button;
         claimed = true;
-      } else if (!stick && move.contains(touch.target)) {
-        var box = move.getBoundingClientRect();
-        stick = { id: touch.identifier, cx: touch.clientX - box.left, cy: touch.clientY - box.top,
-                  dx: 0, dy: 0 };
+      } else if (!stick && !drag && steersFrom(touch.target)) {
+        if (on(toggles.stick)) {
+          var box = move.getBoundingClientRect();
+          stick = { id: touch.identifier, cx: touch.clientX - box.left,
+                    cy: touch.clientY - box.top, dx: 0, dy: 0 };
+        } else {
+          drag = { id: touch.identifier, x: touch.clientX, y: touch.clientY,
+                   scale: fieldScale(), dx: 0, dy: 0 };
+        }
         fingers[touch.identifier] = -1;
         claimed = true;
       }
     });
-    // Not for touches elsewhere: the full-screen and "Play again" buttons still
-    // take their taps.
+    // Not for touches elsewhere: the toggles, the full-screen and "Play again"
+    // buttons still take their taps.
     if (claimed) event.preventDefault();
     drawStick();
     report();
@@ -150,6 +211,9 @@ window.quivalineTouch = (function () {
       if (!(touch.identifier in fingers)) return;
       if (stick && stick.id === touch.identifier) {
         moveStick(touch);
+      } else if (drag && drag.id === touch.identifier) {
+        drag.dx = (touch.clientX - drag.x) / drag.scale;
+        drag.dy = (touch.clientY - drag.y) / drag.scale;
       } else {
         fingers[touch.identifier] = padButton(document.elementFromPoint(touch.clientX, touch.clientY));
       }
@@ -165,6 +229,7 @@ window.quivalineTouch = (function () {
       claimed = true;
       delete fingers[touch.identifier];
       if (stick && stick.id === touch.identifier) stick = null;
+      if (drag && drag.id === touch.identifier) drag = null;
     });
     if (claimed && event.cancelable) event.preventDefault();
     drawStick();
@@ -176,6 +241,7 @@ window.quivalineTouch = (function () {
   function releaseAll() {
     fingers = {};
     stick = null;
+    drag = null;
     drawStick();
     report();
   }
@@ -187,6 +253,16 @@ window.quivalineTouch = (function () {
   document.addEventListener("touchend", touchEnd, active);
   document.addEventListener("touchcancel", touchEnd, active);
   window.addEventListener("blur", releaseAll);
+  // A toggle flips on a tap; the finger steering meanwhile keeps its way until it
+  // lifts, and auto-fire follows at once.
+  Object.keys(toggles).forEach(function (name) {
+    toggles[name].addEventListener("click", function () {
+      toggles[name].setAttribute("aria-pressed", on(toggles[name]) ? "false" : "true");
+      moveLabel.textContent = on(toggles.stick) ? "Stick" : "Drag to move";
+      report();
+    });
+  });
+  toggles.vibrate.hidden = typeof navigator.vibrate !== "function";
   fullscreen.addEventListener("click", function () {
     if (document.fullscreenElement) {
       document.exitFullscreen();
@@ -197,11 +273,15 @@ window.quivalineTouch = (function () {
 
   // room() for the page's fit(); held() is what the game was last told; shown() and
   // releaseAll() for the page's listeners of the long press's menu and of a hidden
-  // page, which serve the controls too.
+  // page, which serve the controls too; vibrates() for its hit's vibration.
   return {
     room: room,
     shown: function () { return shown; },
     releaseAll: releaseAll,
-    held: function () { return { buttons: sent.buttons, x: sent.x, y: sent.y }; }
+    vibrates: function () { return on(toggles.vibrate); },
+    held: function () {
+      return { buttons: sent.buttons, x: sent.x, y: sent.y, drag: sent.drag, dx: sent.dx,
+               dy: sent.dy, autoFire: sent.autoFire };
+    }
   };
 })();

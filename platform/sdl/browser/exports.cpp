@@ -4,6 +4,7 @@
 // left out of the link, export and all.
 #include "platform/sdl/browser/exports.h"
 
+#include "platform/sdl/input/touch_drag.h"
 #include "platform/sdl/input/touch_pad.h"
 
 #ifdef __EMSCRIPTEN__
@@ -17,4 +18,12 @@
 // called by tests only.
 extern "C" QUIVALINE_EXPORT void quivaline_touch_pad(int buttons, double x, double y) {
     sdlkit::SetTouchPad(buttons, x, y);
+}
+
+extern "C" QUIVALINE_EXPORT void quivaline_touch_drag(int held, double dx, double dy) {
+    sdlkit::SetTouchDrag(held != 0, dx, dy);
+}
+
+extern "C" QUIVALINE_EXPORT void quivaline_touch_auto_fire(int on) {
+    sdlkit::SetTouchAutoFire(on != 0);
 }

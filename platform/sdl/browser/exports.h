@@ -6,3 +6,9 @@
 // between two game frames: buttons is a bit set of SDL_GameControllerButton values,
 // x and y the stick's deflection, -1..1 each way, down positive.
 extern "C" void quivaline_touch_pad(int buttons, double x, double y);
+// How a finger dragged over the page steers the craft (touch.js): held 1 while it
+// is down, dx and dy its travel since it came down in frame pixels, down positive.
+extern "C" void quivaline_touch_drag(int held, double dx, double dy);
+// Auto-fire: 1 while a finger steers (drag or stick) and the player has it on;
+// Fire is then held in play, never in a menu.
+extern "C" void quivaline_touch_auto_fire(int on);

@@ -5,6 +5,7 @@
 #include "platform/sdl/browser/graphics_loss.h"
 #include "platform/sdl/device/device_state.h"
 #include "platform/sdl/device/window.h"
+#include "platform/sdl/input/craft_place.h"
 #include "platform/sdl/input/gamepad.h"
 #include "platform/sdl/input/keys.h"
 #include "platform/sdl/render/batch.h"
@@ -40,6 +41,10 @@ void ToggleFullscreen(SDL_Window* window) {
 int ProcessMessage() {
     DeviceState& state = sdlkit::Device();
     if (state.window == nullptr) return -1;
+    // Read before the keys of the last pass are forgotten: a pass that plays on
+    // is one after a play frame that held no Escape. Elsewhere the craft's place
+    // would steer a menu's cursor with a drag, and auto-fire would choose in it.
+    if (!state.playFrame || CheckHitKey(KEY_INPUT_ESCAPE) == 1) sdlkit::ForgetCraftPlace();
     sdlkit::StartKeyPass();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -10,6 +10,7 @@
 #include "platform/kit.h"
 #include "platform/sdl/input/craft_place.h"
 #include "platform/sdl/input/keys.h"
+#include "platform/sdl/input/touch_drag.h"
 #include "platform/sdl/input/touch_pad.h"
 // Made from platform/shared_numbers.txt when CMake configures; it also holds the
 // touch controls' button numbers to SDL's, which the table below reads them as.
@@ -117,13 +118,16 @@ void ReadStick(double x, double y) {
     if (y <= -least) sdlkit::HoldForThisPass(KEY_INPUT_UP);
 }
 
-// The page's touch controls, through the same table and stick as the pads.
+// The page's touch controls, through the same table and stick as the pads; a
+// drag steers the craft in play (touch_drag.cpp) and reads as the stick in menus.
 void ReadTouchPad() {
     const sdlkit::TouchPad& touch = sdlkit::TouchPadState();
     for (const ButtonBinding& binding : kButtonBindings) {
         if ((touch.buttons >> binding.button & 1u) != 0) sdlkit::HoldForThisPass(binding.keyCode);
     }
     ReadStick(touch.x, touch.y);
+    const sdlkit::Swipe swipe = sdlkit::SteerByTouch();
+    ReadStick(swipe.x, swipe.y);
 }
 
 }  // namespace
@@ -145,6 +149,7 @@ void CloseGamepads() {
     if (pads.started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     pads.started = false;
     ReleaseTouchPad();
+    ReleaseTouchDrag();
     ForgetCraftPlace();
 }
 

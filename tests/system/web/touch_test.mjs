@@ -1,9 +1,11 @@
 // The page's touch controls (platform/web/touch.js) on phones and tablets: where
 // they sit beside the picture on each device, the game played from the title by
-// touch alone, several fingers at once, a finger sliding between buttons, no
-// browser gesture getting through, and no WebGL call in play that waits for the
-// GPU process while the frame is scaled to the phone. Touches go through the DevTools protocol, the
-// only way to drag and to hold several fingers. Screenshots of the phone go to the
+// touch alone, the craft dragged by the finger's travel with auto-fire, the stick
+// switched in its place, several fingers at once, a finger sliding between
+// buttons, no browser gesture getting through, a hit's vibration, and no WebGL
+// call in play that waits for the GPU process while the frame is scaled to the
+// phone. Touches go through the DevTools protocol, the only way to drag and to
+// hold several fingers. Screenshots of the phone go to the
 // output folder; the time from a touch to the frame that acts on it goes to
 // touch-measurements.json for docs/performance.md.
 import { describe, test } from "node:test";
@@ -112,6 +114,14 @@ async function touchScreen(page) {
 }
 
 const held = (page) => page.evaluate(() => window.quivalineTouch.held());
+const pressed = (page, selector) =>
+  page.locator(selector).evaluate((toggle) => toggle.getAttribute("aria-pressed") === "true");
+
+// Every navigator.vibrate call, kept in window.vibrations, in place of the phone's.
+function vibrationLog() {
+  window.vibrations = [];
+  navigator.vibrate = (pattern) => { window.vibrations.push(pattern); return true; };
+}
 // The craft: its magenta ring, found as the 64-pixel box of the play field that
 // holds most of that colour, then its centroid there. Enemy bullets share the
 // colour here and there, so a centroid of the whole field would wander with them;
@@ -242,6 +252,7 @@ describe("touch controls", () => {
   test("play from the title by touch alone, on a phone turned both ways", async () => {
     const { page, problems } = await openPage(frameProbe, devices[1].context);
     await page.addInitScript(countWebGLWaits);
+    await page.addInitScript(vibrationLog);
     await page.goto(server.url);
     await waitFor(page, "title texts", titleShown);
     const touch = await touchScreen(page);
@@ -267,6 +278,44 @@ describe("touch controls", () => {
     // page's thread.
     await page.evaluate(() => { window.webglWaits = {}; });
 
+    // A finger on the picture drags the craft by its travel in the field's pixels
+    // (the whole frame across the canvas here), holding Fire while it is down.
+    assert.equal(await pressed(page, "#stick-mode"), false, "the stick chosen at the start, not the drag");
+    const frameScale = (await page.locator("#canvas").boundingBox()).width / 640;
+    const picture = await touch.centre("#canvas");
+    const start = craftAt(await grab(page));
+    assert.ok(start, "no craft in the field");
+    await touch.down(1, picture);
+    await touch.move(1, { x: picture.x + 30, y: picture.y - 40 });
+    const dragged = await held(page);
+    assert.equal(dragged.drag, 1, "the drag not reported");
+    assert.ok(Math.abs(dragged.dx - 30 / frameScale) < 0.01 && Math.abs(dragged.dy + 40 / frameScale) < 0.01,
+              `travel reported as ${dragged.dx}, ${dragged.dy}`);
+    assert.equal(dragged.autoFire, 1, "no auto-fire while dragging");
+    const target = { x: start.x + dragged.dx, y: start.y + dragged.dy };
+    const near = (at) => at && Math.abs(at.x - target.x) <= 4 && Math.abs(at.y - target.y) <= 4;
+    await waitFor(page, "the craft dragged to its point", (shot) => near(craftAt(shot)));
+    // It stops there, with the finger still down.
+    assert.ok(await staysAt(page, target), "the craft did not stop on the finger's point");
+    await touch.up(1);
+    assert.deepEqual([(await held(page)).drag, (await held(page)).autoFire], [0, 0], "lifted, still held");
+    // Auto-fire switched off: the drag holds no Fire; switched on again.
+    await page.tap("#auto-fire");
+    assert.equal(await pressed(page, "#auto-fire"), false);
+    await touch.down(1, picture);
+    await touch.move(1, { x: picture.x - 20, y: picture.y });
+    assert.deepEqual([(await held(page)).drag, (await held(page)).autoFire], [1, 0], "Fire held with auto-fire off");
+    await touch.up(1);
+    await page.tap("#auto-fire");
+
+    // Switched to the stick, without a reload: the picture no longer drags.
+    await page.tap("#stick-mode");
+    assert.equal(await pressed(page, "#stick-mode"), true);
+    await touch.down(1, picture);
+    await touch.move(1, { x: picture.x + 30, y: picture.y });
+    assert.equal((await held(page)).drag, 0, "the picture drags with the stick chosen");
+    await touch.up(1);
+
     const stick = await touch.centre("#move");
     const from = craftAt(await grab(page));
     assert.ok(from, "no craft in the field");
@@ -280,6 +329,7 @@ describe("touch controls", () => {
     // A drag on the stick moves the craft that way; lifting the thumb stops it.
     await touch.down(1, stick);
     await touch.move(1, { x: stick.x, y: stick.y - 40 });
+    assert.equal((await held(page)).autoFire, 1, "no auto-fire on the stick");
     await waitFor(page, "the craft moving up", (shot) => craftAt(shot) && craftAt(shot).y < from.y - 40);
     await touch.up(1);
     await page.waitForTimeout(300);
@@ -337,7 +387,6 @@ describe("touch controls", () => {
     await touch.up(2);
 
     // A pinch, a double tap and a swipe on the picture move nothing.
-    const picture = await touch.centre("#canvas");
     await touch.down(4, { x: picture.x - 20, y: picture.y });
     await touch.down(5, { x: picture.x + 20, y: picture.y });
     for (let step = 1; step <= 5; ++step) {
@@ -358,6 +407,21 @@ describe("touch controls", () => {
                      "the page scrolled or zoomed");
     assert.equal((await held(page)).buttons, 0);
 
+    // A hit buzzes briefly (the game calls the hook in a pass that cost hit
+    // points); not with Vibrate off, nor while the page is hidden.
+    const hitBuzzes = () => page.evaluate(() => {
+      const before = window.vibrations.length;
+      window.Module.onCraftHit();
+      return window.vibrations.slice(before);
+    });
+    const buzz = await hitBuzzes();
+    assert.equal(buzz.length, 1, "no vibration on a hit");
+    assert.ok(buzz[0] > 0 && buzz[0] <= 100, `a vibration of ${buzz[0]} ms`);
+    await page.tap("#vibrate");
+    assert.deepEqual(await hitBuzzes(), [], "vibrates with Vibrate off");
+    await page.tap("#vibrate");
+    await page.evaluate(() => Object.defineProperty(document, "hidden", { configurable: true, get: () => true }));
+    assert.deepEqual(await hitBuzzes(), [], "vibrates while hidden");
 
     assert.deepEqual(problems, []);
     await page.close();
