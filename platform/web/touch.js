@@ -6,8 +6,8 @@
 // same table and stick as a real pad. Keyboard and pads keep working beside them.
 //
 // Loaded after shared_numbers.js, whose numbers it shares with the game and
-// touch.css, and before the page's own script (page.js), whose fit() asks room()
-// where the canvas may go while the controls are shown.
+// touch.css, and before the page's own script (page.js), whose fit() places the
+// canvas apart from the controls while they are shown.
 "use strict";
 window.quivalineTouch = (function () {
   var NUMBERS = window.quivalineNumbers;
@@ -24,10 +24,6 @@ window.quivalineTouch = (function () {
   var SLOW_REACH = 32;
   // The pad button the game reads as Left Shift.
   var LEFT_SHOULDER = NUMBERS.PAD_LEFT_SHOULDER;
-  // Room the controls keep beside the picture held sideways (each side), and below
-  // it held upright: enough for the buttons at their size below.
-  var SIDE_BAR = 190;
-  var BOTTOM_BAR = 220;
 
   var body = document.body;
   var move = document.getElementById("move");
@@ -50,14 +46,6 @@ window.quivalineTouch = (function () {
     fullscreen.hidden = !document.fullscreenEnabled;
     // The page's fit() and SDL's own handler place the canvas anew.
     window.dispatchEvent(new Event("resize"));
-  }
-
-  function room() {
-    if (!shown) return null;
-    if (window.innerHeight >= window.innerWidth) {
-      return { width: window.innerWidth, height: window.innerHeight - BOTTOM_BAR };
-    }
-    return { width: window.innerWidth - 2 * SIDE_BAR, height: window.innerHeight };
   }
 
   // The SDL pad button a control holds, by the name in its data-pad.
@@ -195,11 +183,10 @@ window.quivalineTouch = (function () {
     }
   });
 
-  // room() for the page's fit(); held() is what the game was last told; shown() and
-  // releaseAll() for the page's listeners of the long press's menu and of a hidden
+  // held() is what the game was last told; shown() for the page's fit() and,
+  // with releaseAll(), for its listeners of the long press's menu and of a hidden
   // page, which serve the controls too.
   return {
-    room: room,
     shown: function () { return shown; },
     releaseAll: releaseAll,
     held: function () { return { buttons: sent.buttons, x: sent.x, y: sent.y }; }

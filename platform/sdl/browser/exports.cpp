@@ -4,6 +4,7 @@
 // left out of the link, export and all.
 #include "platform/sdl/browser/exports.h"
 
+#include "platform/sdl/browser/page_layout.h"
 #include "platform/sdl/input/touch_pad.h"
 
 #ifdef __EMSCRIPTEN__
@@ -17,4 +18,9 @@
 // called by tests only.
 extern "C" QUIVALINE_EXPORT void quivaline_touch_pad(int buttons, double x, double y) {
     sdlkit::SetTouchPad(buttons, x, y);
+}
+
+// Module._quivaline_page_layout: read by the next ScreenFlip and ProcessMessage.
+extern "C" QUIVALINE_EXPORT void quivaline_page_layout(int layout) {
+    sdlkit::SetPageLayout(layout);
 }

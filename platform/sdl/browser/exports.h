@@ -6,3 +6,7 @@
 // between two game frames: buttons is a bit set of SDL_GameControllerButton values,
 // x and y the stick's deflection, -1..1 each way, down positive.
 extern "C" void quivaline_touch_pad(int buttons, double x, double y);
+
+// How the page shows the game (platform/web/page.js's fit()), one of the layout-*
+// numbers of platform/shared_numbers.txt; told again whenever it may have changed.
+extern "C" void quivaline_page_layout(int layout);
