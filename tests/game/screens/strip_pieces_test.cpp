@@ -17,10 +17,9 @@ namespace {
 using headless::DrawCall;
 using headless::DrawKind;
 
-// A character's advance: 8 pixels in the font the game carries (DejaVu Sans Mono
-// fitted to 16-pixel lines, platform/sdl/render/text.cpp), 10 here to leave room for
-// another monospace font that fontconfig may find; and the height of a line.
-constexpr int kCharWidth = 10;
+// A character's advance in the font the game carries (DejaVu Sans Mono fitted to
+// 16-pixel lines, platform/sdl/render/text.cpp), and the height of a line.
+constexpr int kCharWidth = 8;
 constexpr int kLineHeight = 16;
 // The panel is right of the field, frame x 360 on, to the frame's edge.
 constexpr int kFieldWidth = 360;

@@ -26,15 +26,15 @@ struct UprightCase {
 
 TEST(PlaceUpright, TheFieldFillsTheWidthUnderTheStrip) {
     const UprightCase cases[] = {
-        {360, 560, {0, 80, 360, 480}, {0, 0, 260, 20}, true},
+        {360, 560, {0, 80, 360, 480}, {0, 0, 232, 20}, true},
         // 390x844 at 3x, as fit() sizes the canvas.
-        {1080, 1680, {0, 240, 1080, 1440}, {0, 0, 780, 60}, true},
+        {1080, 1680, {0, 240, 1080, 1440}, {0, 0, 696, 60}, true},
         // 430x932 at 3x: 3x would fill 84 % of the width, under the touch share.
-        {1290, 2007, {0, 287, 1290, 1720}, {0, 0, 932, 72}, false},
+        {1290, 2007, {0, 287, 1290, 1720}, {0, 0, 831, 72}, false},
         // Wider than the picture: centred, with bars at the sides.
-        {1200, 1680, {60, 240, 1080, 1440}, {60, 0, 780, 60}, true},
+        {1200, 1680, {60, 240, 1080, 1440}, {60, 0, 696, 60}, true},
         // Taller: centred, with bars above and below.
-        {720, 1200, {0, 200, 720, 960}, {0, 40, 520, 40}, true},
+        {720, 1200, {0, 200, 720, 960}, {0, 40, 464, 40}, true},
     };
     for (const UprightCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
