@@ -190,6 +190,7 @@ TEST_F(ScenePassTest, KitLearnsOfEveryPassInWhichTheCraftWasHit) {
     EXPECT_EQ(place.y, s().playerY);
     EXPECT_EQ(place.step, 5.0);
     EXPECT_EQ(place.slowStep, 2.0);
+    s().invincible = 0;  // a new game's first frames cannot be hit
     SpawnEnemyBullet(s(), s().playerX, s().playerY, 0.0, 0.0, 1);
     const int hp = s().hp;
     ASSERT_TRUE(RunPass(game));
