@@ -57,6 +57,12 @@ mergeInto(LibraryManager.library, {
     if (Module["onCraftHit"]) Module["onCraftHit"]();
   },
 
+  // platform/sdl/browser/page_layout.cpp, when the scene loop's frames turn from
+  // play frames to whole-frame screens or back (1: play).
+  quivaline_play_frame_shown: function (shown) {
+    if (Module["onPlayFrameShown"]) Module["onPlayFrameShown"](shown !== 0);
+  },
+
   // platform/sdl/browser/frame_pacing.cpp, after every present: resolves with the
   // time stamp of the next animation frame, in milliseconds. The game's stack
   // unwinds to the browser meanwhile and is rewound when the promise resolves; the

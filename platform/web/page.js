@@ -2,6 +2,16 @@
 // module, and speaks to the player through the overlay whenever the game is not
 // running. Loaded last by index.html, after shared_numbers.js and touch.js.
 //
+// How the picture sits (fit()): on the desktop, the 640x480 frame as large as the
+// window allows. While the touch controls are shown (touch.js's shown()), inside
+// the safe area (the notch, the home bar): held sideways, the frame between the
+// controls on either side (touch.css's --controls-beside); held upright, the
+// canvas as wide as the screen over the controls below it (--controls-below),
+// and the module shows a play frame there rearranged: a strip of the panel's
+// readouts above the field at the canvas's full width
+// (platform/sdl/device/upright_layout.h). Beside the controls a whole multiple
+// must fill the larger touch share, so the phone's pixels go to the picture.
+//
 // How the page and the module speak to each other, the whole of it:
 //
 // The page hands the module, as window.Module before loading quivaline.js:
@@ -15,6 +25,17 @@
 //   onGraphicsRestored    watches it; and given back (module_library.js calls both)
 //   onCraftHit            the craft lost hit points in the pass just played
 //                         (module_library.js), for a phone's vibration
+//   onPlayFrameShown      the frames shown turned to play frames (true) or to
+//                         whole-frame screens: title, menus, pause, result
+//                         (module_library.js)
+// The page hands the other scripts, as window.quivalinePage:
+//   fieldScale()          CSS pixels per frame pixel of the field as shown now
+//                         (the field is frame x 0..360, y 0..480 in every layout),
+//                         for a drag that moves the craft one to one
+//   shown()               { layout, playFrame }: the LAYOUT_* number the module was
+//                         told, and whether it shows play frames (upright, those
+//                         are the strip above the field), for the tests' reading
+//                         of the canvas
 // The module hands the page:
 //   Module.calledRun           true once the game has started
 //   Module._quivaline_touch_pad(buttons, x, y)
@@ -27,6 +48,9 @@
 //                              is down, and its travel since, in frame pixels
 //   Module._quivaline_touch_auto_fire(on)
 //                              1 while a finger steers with auto-fire on (touch.js)
+//   Module._quivaline_page_layout(layout)
+//                              how the page shows the game, a LAYOUT_* number of
+//                              shared_numbers.js (fit() calls it; exports.cpp)
 // Both read shared_numbers.js or its C++ header, made from platform/shared_numbers.txt.
 //
 // Who listens to which browser event, besides SDL's own listeners (keys; the mouse
@@ -77,6 +101,10 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
   // A hit is felt as one short buzz, long enough to notice in the hand and over
   // well before the next bullet needs the player's attention.
   var HIT_VIBRATION_MS = 40;
+  var TOUCH_SHARE = NUMBERS.TOUCH_WHOLE_MULTIPLE_SHARE;
+  // Held upright, the canvas holds the strip of readouts above the field.
+  var FIELD_WIDTH = NUMBERS.FIELD_WIDTH;
+  var UPRIGHT_HEIGHT = NUMBERS.STRIP_HEIGHT + NUMBERS.FIELD_HEIGHT;
   // A lost WebGL context usually comes back within a second or two; after this
   // long the browser is not going to give it back.
   var RESTORE_WAIT_MS = 5000;
@@ -84,6 +112,7 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
   var KEPT_KEYS = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Space", "PageUp",
                    "PageDown", "Home", "End", "Tab", "Backspace"];
 
+  var stage = document.getElementById("stage");
   var canvas = document.getElementById("canvas");
   var controls = document.getElementById("controls");
   var overlay = document.getElementById("overlay");
@@ -93,21 +122,70 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
   var again = document.getElementById("again");
   var running = false;
   var errors = [];
+  var layout = NUMBERS.LAYOUT_DESKTOP;
+  var playFrame = false;
+  var ended = false;  // the module exited or aborted: nothing is to be called in it
 
-  // The canvas at 4:3, as large as the window allows under the line of controls,
-  // in device pixels, so a whole multiple stays sharp on a high-density screen.
-  // Runs before SDL's own resize handler, which then sizes the canvas's pixels
-  // to this box.
+  // The stage's box inside the safe area's padding, in CSS pixels, and a length
+  // touch.css sets on it (a bare number of CSS pixels).
+  function stageRoom() {
+    var style = getComputedStyle(stage);
+    return {
+      width: stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+      height: stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+      keep: function (name) { return parseFloat(style.getPropertyValue(name)) || 0; }
+    };
+  }
+
+  // The canvas as large as its room allows (see the top of this file), in device
+  // pixels, so a whole multiple stays sharp on a high-density screen; the module
+  // told which layout it is. Runs before SDL's own resize handler, which then
+  // sizes the canvas's pixels to this box.
   function fit() {
     var ratio = window.devicePixelRatio || 1;
-    var room = window.quivalineTouch && window.quivalineTouch.room();  // beside touch controls
-    var width = (room ? room.width : window.innerWidth) * ratio;
-    var height = (room ? room.height : window.innerHeight - controls.offsetHeight - 8) * ratio;
-    var scale = Math.max(Math.min(width / WIDTH, height / HEIGHT), 0.25);
+    var touch = window.quivalineTouch && window.quivalineTouch.shown();
+    var pictureWidth = WIDTH, pictureHeight = HEIGHT, share = WHOLE_SHARE;
+    var width, height;
+    if (!touch) {
+      layout = NUMBERS.LAYOUT_DESKTOP;
+      width = window.innerWidth;
+      height = window.innerHeight - controls.offsetHeight - 8;
+    } else {
+      var room = stageRoom();
+      share = TOUCH_SHARE;
+      if (window.innerHeight >= window.innerWidth) {
+        layout = NUMBERS.LAYOUT_UPRIGHT;
+        pictureWidth = FIELD_WIDTH;
+        pictureHeight = UPRIGHT_HEIGHT;
+        width = room.width;
+        height = room.height - room.keep("--controls-below");
+      } else {
+        layout = NUMBERS.LAYOUT_SIDEWAYS;
+        width = room.width - 2 * room.keep("--controls-beside");
+        height = room.height;
+      }
+    }
+    width *= ratio;
+    height *= ratio;
+    var scale = Math.max(Math.min(width / pictureWidth, height / pictureHeight), 0.25);
     var whole = Math.floor(scale);
-    if (whole >= 1 && whole >= WHOLE_SHARE * scale) scale = whole;
-    canvas.style.width = Math.floor(WIDTH * scale) / ratio + "px";
-    canvas.style.height = Math.floor(HEIGHT * scale) / ratio + "px";
+    if (whole >= 1 && whole >= share * scale) scale = whole;
+    canvas.style.width = Math.floor(pictureWidth * scale) / ratio + "px";
+    canvas.style.height = Math.floor(pictureHeight * scale) / ratio + "px";
+    tellLayout();
+  }
+
+  // Before the game's first frame (onRuntimeInitialized) and after every fit().
+  function tellLayout() {
+    var module = window.Module;
+    if (module && module._quivaline_page_layout && !ended) module._quivaline_page_layout(layout);
+  }
+
+  // CSS pixels per frame pixel of the field as shown: in an upright play frame the
+  // field spans the canvas's width; otherwise the whole frame does.
+  function fieldScale() {
+    var shown = canvas.getBoundingClientRect().width;
+    return shown / (layout === NUMBERS.LAYOUT_UPRIGHT && playFrame ? FIELD_WIDTH : WIDTH);
   }
 
   // The message over the page; with a button (labelled `button`, "Play again"
@@ -226,8 +304,12 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
         }
         return data;
       },
-      onRuntimeInitialized: resume,
+      onRuntimeInitialized: function () {
+        tellLayout();
+        resume();
+      },
       onExit: function (code) {
+        ended = true;
         if (code === 0) {
           show("The game has ended.", "", true);
         } else {
@@ -235,11 +317,13 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
         }
       },
       onAbort: function (what) {
+        ended = true;
         fail("The game stopped with an error.", String(what) + "\n" + errors.join("\n"));
       },
       onGraphicsLost: graphicsLost,
       onGraphicsRestored: graphicsRestored,
-      onCraftHit: craftHit
+      onCraftHit: craftHit,
+      onPlayFrameShown: function (shown) { playFrame = shown; }
     };
     var script = document.createElement("script");
     script.src = SCRIPT;
@@ -278,6 +362,10 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
     fail("The game stopped with an error.", String(event.reason));
   });
   again.addEventListener("click", function () { window.location.reload(); });
+  window.quivalinePage = {
+    fieldScale: fieldScale,
+    shown: function () { return { layout: layout, playFrame: playFrame }; }
+  };
   fit();
 
   var missing = missingFeature();

@@ -13,8 +13,8 @@
 // beside them. The toggles last for the page's life: nothing is stored.
 //
 // Loaded after shared_numbers.js, whose numbers it shares with the game and
-// touch.css, and before the page's own script (page.js), whose fit() asks room()
-// where the canvas may go while the controls are shown.
+// touch.css, and before the page's own script (page.js), whose fit() places the
+// canvas apart from the controls while they are shown.
 "use strict";
 window.quivalineTouch = (function () {
   var NUMBERS = window.quivalineNumbers;
@@ -31,10 +31,6 @@ window.quivalineTouch = (function () {
   var SLOW_REACH = 32;
   // The pad button the game reads as Left Shift.
   var LEFT_SHOULDER = NUMBERS.PAD_LEFT_SHOULDER;
-  // Room the controls keep beside the picture held sideways (each side), and below
-  // it held upright: enough for the buttons at their size below.
-  var SIDE_BAR = 190;
-  var BOTTOM_BAR = 220;
   // The game's frame, which the canvas shows whole unless the page's layout says
   // otherwise (fieldScale).
   var FRAME_WIDTH = NUMBERS.FRAME_WIDTH;
@@ -71,14 +67,6 @@ window.quivalineTouch = (function () {
     fullscreen.hidden = !document.fullscreenEnabled;
     // The page's fit() and SDL's own handler place the canvas anew.
     window.dispatchEvent(new Event("resize"));
-  }
-
-  function room() {
-    if (!shown) return null;
-    if (window.innerHeight >= window.innerWidth) {
-      return { width: window.innerWidth, height: window.innerHeight - BOTTOM_BAR };
-    }
-    return { width: window.innerWidth - 2 * SIDE_BAR, height: window.innerHeight };
   }
 
   function on(toggle) {
@@ -170,10 +158,10 @@ window.quivalineTouch = (function () {
 
   // Where a finger put down steers: with the drag, anywhere on the stage but its
   // buttons (the picture and the free space around the controls); with the stick,
-  // its own area.
+  // its own area but the toggles in it.
   function steersFrom(target) {
     if (!on(toggles.stick)) return stage.contains(target) && !target.closest("button");
-    return move.contains(target);
+    return move.contains(target) && !target.closest("button");
   }
 
   function touchStart(event) {
@@ -271,11 +259,10 @@ window.quivalineTouch = (function () {
     }
   });
 
-  // room() for the page's fit(); held() is what the game was last told; shown() and
-  // releaseAll() for the page's listeners of the long press's menu and of a hidden
+  // held() is what the game was last told; shown() for the page's fit() and,
+  // with releaseAll(), for its listeners of the long press's menu and of a hidden
   // page, which serve the controls too; vibrates() for its hit's vibration.
   return {
-    room: room,
     shown: function () { return shown; },
     releaseAll: releaseAll,
     vibrates: function () { return on(toggles.vibrate); },

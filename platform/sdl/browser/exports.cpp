@@ -4,6 +4,7 @@
 // left out of the link, export and all.
 #include "platform/sdl/browser/exports.h"
 
+#include "platform/sdl/browser/page_layout.h"
 #include "platform/sdl/input/touch_drag.h"
 #include "platform/sdl/input/touch_pad.h"
 
@@ -26,4 +27,9 @@ extern "C" QUIVALINE_EXPORT void quivaline_touch_drag(int held, double dx, doubl
 
 extern "C" QUIVALINE_EXPORT void quivaline_touch_auto_fire(int on) {
     sdlkit::SetTouchAutoFire(on != 0);
+}
+
+// Module._quivaline_page_layout: read by the next ScreenFlip and ProcessMessage.
+extern "C" QUIVALINE_EXPORT void quivaline_page_layout(int layout) {
+    sdlkit::SetPageLayout(layout);
 }

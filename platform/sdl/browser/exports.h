@@ -12,3 +12,7 @@ extern "C" void quivaline_touch_drag(int held, double dx, double dy);
 // Auto-fire: 1 while a finger steers (drag or stick) and the player has it on;
 // Fire is then held in play, never in a menu.
 extern "C" void quivaline_touch_auto_fire(int on);
+
+// How the page shows the game (platform/web/page.js's fit()), one of the layout-*
+// numbers of platform/shared_numbers.txt; told again whenever it may have changed.
+extern "C" void quivaline_page_layout(int layout);

@@ -20,12 +20,18 @@ constexpr int kFrameHeight = shared_numbers::kFrameHeight;
 // pixel stays square and sharp), or, where that would waste much of the window
 // or the window is smaller than the frame, by the largest fractional scale
 // (sampled bilinear). Called by every ScreenFlip that scales the frame into the
-// window.
+// window; `share` is how much of the fractional scale a whole multiple must fill,
+// the touch layouts' larger one beside the web page's touch controls.
 struct PicturePlacement {
     SDL_Rect rect{0, 0, 0, 0};
     bool wholeMultiple = false;
+    double scale = 0;  // drawable pixels per picture pixel
 };
-PicturePlacement PlacePicture(int width, int height);
+PicturePlacement PlacePicture(int width, int height,
+                              double share = shared_numbers::kWholeMultipleShare);
+// The same for a picture of any size (the upright layout's, upright_layout.h).
+PicturePlacement PlaceScaled(int width, int height, int pictureWidth, int pictureHeight,
+                             double share);
 
 // Makes the renderer anew on the same window, with every texture the kit holds,
 // for a graphics device that came back with nothing of the old one (the browser's

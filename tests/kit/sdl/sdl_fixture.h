@@ -24,6 +24,21 @@ inline std::vector<std::uint32_t> ReadBackFrame() {
     return pixels;
 }
 
+// A pixel of the window's surface (the software renderer's picture after a flip)
+// as 0xRRGGBB.
+inline std::uint32_t WindowPixel(SDL_Window* window, int x, int y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return 0;
+    Uint32 pixel = 0;
+    SDL_memcpy(&pixel,
+               static_cast<Uint8*>(surface->pixels) + y * surface->pitch +
+                   x * surface->format->BytesPerPixel,
+               surface->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    return std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | b;
+}
+
 class SdlBackend : public ::testing::Test {
 protected:
     void SetUp() override { Start(); }

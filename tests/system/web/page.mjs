@@ -75,6 +75,34 @@ export function launchPersistent(dir, options = {}) {
 // the 640x480 frame, so the same regions and colour tests apply.
 const anyScalePages = new WeakSet();
 
+// Held upright beside the touch controls, the canvas shows a play frame as a strip
+// of the panel's pieces above the field (platform/sdl/device/strip_pieces.h, whose
+// table this follows: frame x, y, width, height, then x, y in the strip),
+// and every other screen as the whole frame across its width, centred.
+const STRIP_PIECES = [
+  [380, 60, 232, 20, 0, 0], [380, 100, 128, 20, 232, 0], [404, 80, 160, 20, 0, 20],
+  [380, 120, 200, 20, 160, 20], [380, 40, 232, 20, 0, 40], [380, 160, 128, 20, 232, 40],
+  [480, 460, 160, 20, 0, 60], [380, 180, 200, 20, 160, 60],
+];
+
+// Which parts of the frame the canvas shows where, as [frame rectangle, canvas
+// rectangle] pairs, by what the page says it shows.
+async function frameCopies(page, picture) {
+  const whole = [[[0, 0, 640, 480], [0, 0, picture.width, picture.height]]];
+  const shown = await page.evaluate(() => window.quivalinePage &&
+    { ...window.quivalinePage.shown(), numbers: window.quivalineNumbers });
+  if (!shown || shown.layout !== shown.numbers.LAYOUT_UPRIGHT) return whole;
+  const { FIELD_WIDTH, FIELD_HEIGHT, STRIP_HEIGHT } = shown.numbers;
+  if (!shown.playFrame) {
+    const height = picture.width * 480 / 640;
+    return [[[0, 0, 640, 480], [0, (picture.height - height) / 2, picture.width, height]]];
+  }
+  const scale = Math.min(picture.width / FIELD_WIDTH, picture.height / (STRIP_HEIGHT + FIELD_HEIGHT));
+  const at = (x, y, w, h) => [x * scale, y * scale, w * scale, h * scale];
+  return [[[0, 0, FIELD_WIDTH, FIELD_HEIGHT], at(0, STRIP_HEIGHT, FIELD_WIDTH, FIELD_HEIGHT)],
+          ...STRIP_PIECES.map(([x, y, w, h, toX, toY]) => [[x, y, w, h], at(toX, toY, w, h)])];
+}
+
 // A new page (in its own browser context) with its errors collected; `options`
 // are Playwright's context options, such as a phone's viewport and touch, plus
 // `anyScale: true` for a canvas at any size.
@@ -88,14 +116,20 @@ export async function openPage(init, options = { viewport: { width: 800, height:
   return { page, problems };
 }
 
-// The nearest pixel of a decoded picture at every pixel of one width x height.
-function resample(picture, width, height) {
+// The 640x480 frame from a decoded picture of the canvas: for each copy, the
+// nearest pixel of its canvas rectangle at every pixel of its frame rectangle;
+// black where no copy shows the frame.
+function resample(picture, copies) {
+  const width = 640, height = 480;
   const rgba = new Uint8Array(width * height * 4);
-  for (let y = 0; y < height; ++y) {
-    const from = Math.floor((y + 0.5) * picture.height / height) * picture.width;
-    for (let x = 0; x < width; ++x) {
-      const at = (from + Math.floor((x + 0.5) * picture.width / width)) * 4;
-      rgba.set(picture.rgba.subarray(at, at + 4), (y * width + x) * 4);
+  for (const [[x0, y0, w, h], [cx, cy, cw, ch]] of copies) {
+    for (let y = y0; y < y0 + h; ++y) {
+      const py = Math.min(Math.floor(cy + (y - y0 + 0.5) * ch / h), picture.height - 1);
+      for (let x = x0; x < x0 + w; ++x) {
+        const px = Math.min(Math.floor(cx + (x - x0 + 0.5) * cw / w), picture.width - 1);
+        const at = (py * picture.width + px) * 4;
+        rgba.set(picture.rgba.subarray(at, at + 4), (y * width + x) * 4);
+      }
     }
   }
   return { width, height, rgba };
@@ -107,7 +141,7 @@ export async function grab(page, file) {
   const png = await page.locator("#canvas").screenshot();
   if (file) fs.writeFileSync(path.join(out, file), png);
   let image = decodePng(png);
-  if (anyScalePages.has(page)) image = resample(image, 640, 480);
+  if (anyScalePages.has(page)) image = resample(image, await frameCopies(page, image));
   assert.equal(image.width, 640, "canvas not at 1x");
   const pixel = (x, y) => image.rgba.subarray((y * image.width + x) * 4, (y * image.width + x) * 4 + 4);
   const count = (x0, y0, w, h, test) => {

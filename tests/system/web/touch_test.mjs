@@ -42,7 +42,7 @@ async function layout(page) {
       return r.width > 0 && r.height > 0 ? { x: r.x, y: r.y, width: r.width, height: r.height } : null;
     };
     const controls = {};
-    for (const element of document.querySelectorAll("#move, #pad, #pad button")) {
+    for (const element of document.querySelectorAll("#move, #pad, #pad button, #pad-options button")) {
       controls[element.id || element.textContent.trim()] = box(element);
     }
     return { canvas: box(document.getElementById("canvas")), controls,

@@ -106,14 +106,7 @@ TEST_F(Window, AFrameDrawnRightAfterAResizeFillsTheNewSize) {
         ASSERT_EQ(surface->w, size.width);
         for (int x : {0, size.width / 2, size.width - 1}) {
             for (int y : {0, size.height / 2, size.height - 1}) {
-                Uint32 pixel = 0;
-                SDL_memcpy(&pixel,
-                           static_cast<Uint8*>(surface->pixels) + y * surface->pitch +
-                               x * surface->format->BytesPerPixel,
-                           surface->format->BytesPerPixel);
-                Uint8 r, g, b;
-                SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-                EXPECT_EQ(r + g + b, 3 * 255)
+                EXPECT_EQ(WindowPixel(TheWindow(), x, y), 0xFFFFFFu)
                     << size.width << "x" << size.height << " at " << x << "," << y;
             }
         }
