@@ -69,7 +69,9 @@ echo "Windows: the simulator of $windows_tree"
 wasm_tree="$work/wasm"
 if [ -n "$web_build" ] && [ -f "$web_build/game/sim.done" ] &&
     [ -z "$(find "$src" -path "$src/build*" -prune -o -path "$src/.git" -prune -o \
-        -newer "$web_build/game/sim.done" -type f -print -quit)" ]; then
+        -newer "$web_build/game/sim.done" -type f \
+        \( -name '*.cpp' -o -name '*.h' -o -name CMakeLists.txt -o -name '*.cmake' \) \
+        -print -quit)" ]; then
     wasm_tree="$web_build/game"
 else
     log_or_fail "$work/wasm.configure.log" emcmake cmake -S "$src" -B "$wasm_tree" "${options[@]}"
