@@ -119,12 +119,17 @@ quivaline_build_debian_library() {
 }
 
 # The pictures (and the icons) are drawn by the art generator, built for and run
-# on this machine whatever the target.
+# on this machine whatever the target. The callers take the folder
+# ${QUIVALINE_HOST_BUILD:-<their build>/host}: with QUIVALINE_HOST_BUILD set, a
+# folder this function has filled with every target already (scripts/test draws
+# the art once for the Windows and the web build, which run side by side), nothing
+# is built here.
 #
 #   quivaline_build_host_art <source-dir> <build-dir> <target>...
 quivaline_build_host_art() {
     local root="$1" host="$2"
     shift 2
+    [ -n "${QUIVALINE_HOST_BUILD:-}" ] && return 0
     cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=Release -DQUIVALINE_BUILD_GAME=OFF \
         -DQUIVALINE_BUILD_TESTS=OFF >/dev/null
     cmake --build "$host" -j"$(nproc)" --target "$@"

@@ -4,12 +4,34 @@
 # same digests as the native one over the same autopilot runs. A difference almost
 # always means a maths function that some C library rounds its own way
 # (state/trig.h, docs/determinism.md).
-# Usage: determinism_targets.sh <source-dir> <work-dir> <native quivaline-sim> [frames]
+#
+# Each cross-built simulator comes from the game's own build for that target when
+# the test command names one (scripts/test): there it links the very objects the
+# download's program is made of, which that build compiled already. Without one,
+# the test cross-builds the simulator in a folder of its own.
+#   --windows-build DIR  a build folder of scripts/windows; its game folder is
+#                        brought up to date and the simulator made there
+#   --web-build DIR      a build folder of scripts/web, whose game folder scripts/test
+#                        fills while this suite runs: its simulator is taken only
+#                        once the file DIR/game/sim.done says it is complete and no
+#                        source is newer, and never built there
+# Usage: determinism_targets.sh <source-dir> <work-dir> <native quivaline-sim>
+#            [--windows-build DIR] [--web-build DIR] [frames]
 set -euo pipefail
 src="$(cd "$1" && pwd)"
 work="$2"
 native="$(realpath "$3")"
-frames="${4:-30000}"
+shift 3
+windows_build=""
+web_build=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --windows-build) windows_build="$2"; shift 2 ;;
+        --web-build) web_build="$2"; shift 2 ;;
+        *) break ;;
+    esac
+done
+frames="${1:-30000}"
 mkdir -p "$work"
 work="$(cd "$work" && pwd)"
 
@@ -28,12 +50,34 @@ log_or_fail() {  # log command...
 
 options=(-DCMAKE_BUILD_TYPE=Release -DQUIVALINE_BUILD_GAME=OFF -DQUIVALINE_BUILD_TESTS=OFF
     -DQUIVALINE_BUILD_TOOLS=ON)
-# Static, so the program needs no MinGW DLLs beside it.
-log_or_fail "$work/windows.configure.log" cmake -S "$src" -B "$work/windows" "${options[@]}" \
-    -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" -DCMAKE_EXE_LINKER_FLAGS=-static
-log_or_fail "$work/windows.build.log" cmake --build "$work/windows" -j2 --target quivaline-sim
-log_or_fail "$work/wasm.configure.log" emcmake cmake -S "$src" -B "$work/wasm" "${options[@]}"
-log_or_fail "$work/wasm.build.log" cmake --build "$work/wasm" -j2 --target quivaline-sim
+
+if [ -n "$windows_build" ] && [ -f "$windows_build/game/CMakeCache.txt" ]; then
+    # Configured again first: a folder configured before the simulator was a target
+    # of the game's build gains it, and a changed source list is read.
+    windows_tree="$windows_build/game"
+    log_or_fail "$work/windows.configure.log" cmake "$windows_tree"
+else
+    windows_tree="$work/windows"
+    log_or_fail "$work/windows.configure.log" cmake -S "$src" -B "$windows_tree" "${options[@]}" \
+        -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake"
+fi
+log_or_fail "$work/windows.build.log" cmake --build "$windows_tree" -j2 --target quivaline-sim
+echo "Windows: the simulator of $windows_tree"
+
+# The web build's simulator, when complete and no older than any source or build
+# file it could have been made from; else one built here.
+wasm_tree="$work/wasm"
+if [ -n "$web_build" ] && [ -f "$web_build/game/sim.done" ] &&
+    [ -z "$(find "$src" -path "$src/build*" -prune -o -path "$src/.git" -prune -o \
+        -newer "$web_build/game/sim.done" -type f \
+        \( -name '*.cpp' -o -name '*.h' -o -name CMakeLists.txt -o -name '*.cmake' \) \
+        -print -quit)" ]; then
+    wasm_tree="$web_build/game"
+else
+    log_or_fail "$work/wasm.configure.log" emcmake cmake -S "$src" -B "$wasm_tree" "${options[@]}"
+    log_or_fail "$work/wasm.build.log" cmake --build "$wasm_tree" -j2 --target quivaline-sim
+fi
+echo "WebAssembly: the simulator of $wasm_tree"
 
 # An empty working directory: no pictures, the same for every run.
 run_dir="$work/run"
@@ -44,10 +88,10 @@ for type in A C; do
     args=(--invulnerable --autopilot --frames "$frames" --digest-every 50 --type "$type")
     "$native" "${args[@]}" >"$work/native-$type.txt"
     # Wine passes the program's CRLF line ends through.
-    "$wine" "$work/windows/tools/sim/quivaline-sim.exe" "${args[@]}" 2>"$work/wine-$type.log" |
+    "$wine" "$windows_tree/tools/sim/quivaline-sim.exe" "${args[@]}" 2>"$work/wine-$type.log" |
         tr -d '\r' >"$work/windows-$type.txt" || { cat "$work/wine-$type.log"; exit 1; }
     # This node runs the toolchain's output only without its own fetch.
-    node --no-experimental-fetch "$work/wasm/tools/sim/quivaline-sim.js" "${args[@]}" \
+    node --no-experimental-fetch "$wasm_tree/tools/sim/quivaline-sim.js" "${args[@]}" \
         >"$work/wasm-$type.txt"
     if [ "$(wc -l <"$work/native-$type.txt")" -lt $((frames / 50)) ]; then
         echo "type $type: native wrote fewer than $((frames / 50)) digests"
