@@ -79,12 +79,21 @@ function(quivaline_web_game target)
   set(page_files)
   foreach(source IN LISTS page_sources)
     get_filename_component(name ${source} NAME)
+    list(APPEND page_files ${QUIVALINE_WEB_SITE}/${name})
+  endforeach()
+  # The pictures of link previews (index.html) and of the install prompt (the
+  # manifest's screenshots), from the store page's own screenshots, under names
+  # the page and the manifest keep whatever picture is behind them.
+  list(APPEND page_sources ${QUIVALINE_ROOT}/docs/screenshots/stage-1.png
+       ${QUIVALINE_ROOT}/docs/phone-portrait.png)
+  list(APPEND page_files ${QUIVALINE_WEB_SITE}/preview-wide.png
+       ${QUIVALINE_WEB_SITE}/preview-upright.png)
+  foreach(source target_file IN ZIP_LISTS page_sources page_files)
     add_custom_command(
-      OUTPUT ${QUIVALINE_WEB_SITE}/${name}
-      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${QUIVALINE_WEB_SITE}/${name}
+      OUTPUT ${target_file}
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${target_file}
       DEPENDS ${source}
       VERBATIM)
-    list(APPEND page_files ${QUIVALINE_WEB_SITE}/${name})
   endforeach()
 
   # The worker names a hash of every other file of the site, so it is made last
