@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "tools/artgen/art.h"
 #include "tools/artgen/deflate.h"
@@ -53,16 +54,16 @@ int Paeth(int a, int b, int c) {
     return pb <= pc ? b : c;
 }
 
-// One row under each of PNG's five filters (none, sub, up, average, Paeth), and
-// the one whose bytes, read as signed, add up to the least: the usual rule of
-// thumb for what deflate packs best. `above` is the row before, zeros for the
-// first.
+// One row under the first `types` of PNG's five filters (none, sub, up, average,
+// Paeth), and the one whose bytes, read as signed, add up to the least: the
+// usual rule of thumb for what deflate packs best. `above` is the row before,
+// zeros for the first.
 void PutFilteredRow(std::vector<std::uint8_t>& out, const std::uint8_t* row,
-                    const std::uint8_t* above, std::size_t size) {
+                    const std::uint8_t* above, std::size_t size, std::size_t types) {
     std::array<std::vector<std::uint8_t>, 5> tried;
     std::size_t best = 0;
     long bestSum = -1;
-    for (std::size_t type = 0; type < tried.size(); ++type) {
+    for (std::size_t type = 0; type < types; ++type) {
         std::vector<std::uint8_t>& f = tried[type];
         f.resize(size);
         long sum = 0;
@@ -114,15 +115,22 @@ std::vector<std::uint8_t> StraightRgba(const Canvas& canvas) {
 std::vector<std::uint8_t> EncodePng(const Canvas& canvas) {
     const int w = canvas.Width();
     const int h = canvas.Height();
-    // Each row: its filter type, then its filtered r g b a.
+    // Each row: its filter type, then its filtered r g b a. The rule of thumb
+    // misses where long runs repeat as they are (the small icons pack best
+    // unfiltered), so both are packed and the smaller kept.
     const std::vector<std::uint8_t> rgba = StraightRgba(canvas);
     const std::size_t rowBytes = std::size_t(w) * kPixelBytes;
     const std::vector<std::uint8_t> none(rowBytes, 0);
-    std::vector<std::uint8_t> raw;
-    raw.reserve(std::size_t(h) * (1 + rowBytes));
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* row = rgba.data() + std::size_t(y) * rowBytes;
-        PutFilteredRow(raw, row, y > 0 ? row - rowBytes : none.data(), rowBytes);
+    std::vector<std::uint8_t> best;
+    for (std::size_t types : {std::size_t(1), std::size_t(5)}) {
+        std::vector<std::uint8_t> raw;
+        raw.reserve(std::size_t(h) * (1 + rowBytes));
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* row = rgba.data() + std::size_t(y) * rowBytes;
+            PutFilteredRow(raw, row, y > 0 ? row - rowBytes : none.data(), rowBytes, types);
+        }
+        std::vector<std::uint8_t> packed = Zlib(raw);
+        if (best.empty() || packed.size() < best.size()) best = std::move(packed);
     }
 
     std::vector<std::uint8_t> header;
@@ -133,7 +141,7 @@ std::vector<std::uint8_t> EncodePng(const Canvas& canvas) {
 
     std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     PutChunk(out, "IHDR", header);
-    PutChunk(out, "IDAT", Zlib(raw));
+    PutChunk(out, "IDAT", best);
     PutChunk(out, "IEND", {});
     return out;
 }
