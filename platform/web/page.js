@@ -170,15 +170,16 @@ function keepForOffline() {
   function fetchData(name) {
     return fetch(name).then(function (response) {
       if (!response.ok) throw new Error(name + ": " + response.status + " " + response.statusText);
-      // The bytes on the wire: a host that compresses the file once more sends
-      // fewer than the body holds, and the bar then fills early.
+      // The bytes on the wire: a host that compresses the file once more counts
+      // its own bytes, not the body's, and the bar may end a little off full.
       var total = Number(response.headers.get("Content-Length")) || 0;
       var reader = response.body.getReader();
       var chunks = [], loaded = 0;
       var unpack = null, unpacked = null;
-      progress.max = total || 1;
+      if (total) progress.max = total;
       function showProgress() {
-        progress.value = Math.min(loaded, progress.max);
+        // With no length given, the bar stays indeterminate and the line counts.
+        if (total) progress.value = Math.min(loaded, total);
         statusText.textContent = "Loading the game's pictures\u2026 " + megabytes(loaded) +
           (total ? " of " + megabytes(total) : "") + " MB";
       }
