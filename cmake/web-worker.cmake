@@ -1,6 +1,6 @@
 # Writes the site's service worker, <site>/sw.js, from platform/web/sw.js.in: every
-# other file of the site by name and SHA-256, and the version of the whole set, a
-# hash of that list and of the worker's own source. Any changed file, or a changed
+# other file of the site but the preview pictures, by name and SHA-256, and the
+# version of the whole set, a hash of that list and of the worker's own source. Any changed file, or a changed
 # worker, gives a new version: a new sw.js, which browsers install as a new set.
 # The web build runs it once the site's other files are made (cmake/web.cmake);
 # the browser tests run it on a changed copy of a site.
@@ -13,6 +13,9 @@ set(template ${CMAKE_CURRENT_LIST_DIR}/../platform/web/sw.js.in)
 file(GLOB_RECURSE names LIST_DIRECTORIES false RELATIVE ${QUIVALINE_WEB_SITE}
      ${QUIVALINE_WEB_SITE}/*)
 list(REMOVE_ITEM names sw.js)
+# The pictures of link previews and the install prompt: read by other programs,
+# never by the game, so not kept offline nor downloaded by the worker.
+list(FILTER names EXCLUDE REGEX "^preview-")
 list(SORT names)
 file(SHA256 ${template} hash)
 set(lines "sw.js ${hash}\n")

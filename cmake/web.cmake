@@ -6,7 +6,8 @@
 # below, and the shared numbers as script and style sheet), the script, the module
 # and one data file with the pictures and the font, which the page loads before the
 # module starts (its id in the script taken from its content:
-# cmake/web-package-id.cmake); the manifest's icons; and the service worker sw.js,
+# cmake/web-package-id.cmake), stored gzip-compressed under its own name; the
+# manifest's icons; and the service worker sw.js,
 # which keeps all of them as one set for play offline (cmake/web-worker.cmake fills
 # platform/web/sw.js.in).
 set(QUIVALINE_WEB_ART_DIR "" CACHE PATH "Folder holding the game's pictures, drawn by a native quivaline-artgen")
@@ -20,6 +21,7 @@ if(NOT IS_DIRECTORY "${QUIVALINE_WEB_ICON_DIR}")
 endif()
 
 set(QUIVALINE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+find_program(QUIVALINE_GZIP gzip REQUIRED)
 # The page's files, by name: only these of platform/web/ go into the site, and so
 # into the worker's set; the folder's other files are build inputs, and a file
 # left lying there never ships. The icons are those the manifest names.
@@ -47,10 +49,21 @@ function(quivaline_web_game target)
     -sEXIT_RUNTIME=1 -sENVIRONMENT=web -sUSE_SDL=0
     "SHELL:--preload-file ${QUIVALINE_WEB_ART_DIR}@/img"
     "SHELL:--preload-file ${QUIVALINE_FONT}@${QUIVALINE_WEB_FONT_PATH}")
+  # The data file, 6.7 MB of BMP pictures and the font, is then compressed in
+  # place to a fifth: many hosts send application/octet-stream as it is, and a
+  # phone on mobile data would pay for every byte. The page unpacks it with the
+  # browser's DecompressionStream while it downloads (platform/web/page.js). The
+  # name stays .data, not .gz: a host that maps .gz to Content-Encoding would
+  # have the browser unpack it before the service worker checks its hash.
+  # -n leaves the name and time out of the header, so one commit builds the same
+  # bytes (scripts/release).
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DQUIVALINE_WEB_SCRIPT=${QUIVALINE_WEB_SITE}/${target}.js
             -DQUIVALINE_WEB_DATA=${QUIVALINE_WEB_SITE}/${target}.data
             -P ${QUIVALINE_ROOT}/cmake/web-package-id.cmake
+    COMMAND ${QUIVALINE_GZIP} -9 -n -f ${QUIVALINE_WEB_SITE}/${target}.data
+    COMMAND ${CMAKE_COMMAND} -E rename ${QUIVALINE_WEB_SITE}/${target}.data.gz
+            ${QUIVALINE_WEB_SITE}/${target}.data
     VERBATIM)
   file(GLOB art CONFIGURE_DEPENDS ${QUIVALINE_WEB_ART_DIR}/*.bmp)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${art} ${QUIVALINE_FONT}
@@ -66,12 +79,21 @@ function(quivaline_web_game target)
   set(page_files)
   foreach(source IN LISTS page_sources)
     get_filename_component(name ${source} NAME)
+    list(APPEND page_files ${QUIVALINE_WEB_SITE}/${name})
+  endforeach()
+  # The pictures of link previews (index.html) and of the install prompt (the
+  # manifest's screenshots), from the store page's own screenshots, under names
+  # the page and the manifest keep whatever picture is behind them.
+  list(APPEND page_sources ${QUIVALINE_ROOT}/docs/screenshots/stage-1.png
+       ${QUIVALINE_ROOT}/docs/phone-portrait.png)
+  list(APPEND page_files ${QUIVALINE_WEB_SITE}/preview-wide.png
+       ${QUIVALINE_WEB_SITE}/preview-upright.png)
+  foreach(source target_file IN ZIP_LISTS page_sources page_files)
     add_custom_command(
-      OUTPUT ${QUIVALINE_WEB_SITE}/${name}
-      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${QUIVALINE_WEB_SITE}/${name}
+      OUTPUT ${target_file}
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${target_file}
       DEPENDS ${source}
       VERBATIM)
-    list(APPEND page_files ${QUIVALINE_WEB_SITE}/${name})
   endforeach()
 
   # The worker names a hash of every other file of the site, so it is made last

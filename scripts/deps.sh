@@ -23,7 +23,7 @@ QUIVALINE_GAME_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev l
 # builds it tests, the cross-target determinism test compiles with their MinGW-w64
 # and emscripten and runs under their Wine.
 QUIVALINE_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
-    clang openbox desktop-file-utils appstream dpkg-dev x11-utils procps)
+    clang openbox desktop-file-utils appstream dpkg-dev x11-utils procps zlib1g-dev)
 # The Windows build (scripts/windows): the cross compiler, and dpkg-source to unpack
 # Debian's sources of the libraries it builds for Windows; its tests run under Wine.
 QUIVALINE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev libfreetype-dev)
@@ -38,7 +38,7 @@ QUIVALINE_SCREENSHOT_PACKAGES=(imagemagick)
 
 # The web version (scripts/web) and its browser tests. Node and npm may come from
 # elsewhere than Debian; Debian's are installed only where there are none.
-QUIVALINE_WEB_PACKAGES=(emscripten dpkg-dev python3 fonts-dejavu-core libfreetype-dev)
+QUIVALINE_WEB_PACKAGES=(emscripten dpkg-dev python3 fonts-dejavu-core libfreetype-dev gzip)
 QUIVALINE_WEB_TEST_PACKAGES=(chromium)
 
 # Debian's emscripten runs its helper scripts under `node`, and finds the Node.js

@@ -18,7 +18,8 @@
 //   canvas                the canvas SDL draws into and reads its events from
 //   print, printErr       the module's standard output and error (errors kept for
 //                         the messages below)
-//   getPreloadedPackage   the data file, fetched by the page with a progress bar
+//   getPreloadedPackage   the data file, fetched and unpacked by the page with a
+//                         progress bar
 //   onRuntimeInitialized  the module is ready and the game about to start
 //   onExit, onAbort       the game has ended, or stopped with an error
 //   onGraphicsLost        the canvas's WebGL context was taken away, while the game
@@ -77,17 +78,17 @@
 //   keydown, capturing: this file, for keys that would scroll the page
 //   pointerdown, on the canvas: this file, for the canvas's focus
 //   error, unhandledrejection: this file, for the game stopped
-//   load: this file, to register the service worker
 "use strict";
 
 // sw.js keeps the site's files for play with no network. Browsers allow a service
 // worker only over HTTPS or from localhost; elsewhere the page plays as it is, and
-// a failure here costs only the offline copy.
-if ("serviceWorker" in navigator && window.isSecureContext) {
-  window.addEventListener("load", function () {
-    navigator.serviceWorker.register("sw.js").catch(function (error) {
-      console.warn("The game is not kept for offline play: " + error);
-    });
+// a failure here costs only the offline copy. Registered once the game has
+// started, when the page has fetched every file: the worker then finds them in
+// the browser's HTTP cache (sw.js.in) instead of downloading the site again.
+function keepForOffline() {
+  if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+  navigator.serviceWorker.register("sw.js").catch(function (error) {
+    console.warn("The game is not kept for offline play: " + error);
   });
 }
 
@@ -222,6 +223,10 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
       return "This browser cannot run WebAssembly, which the game is made of. " +
              "A current Firefox, Chrome, Edge or Safari can.";
     }
+    if (typeof DecompressionStream !== "function") {
+      return "This browser is too old to unpack the game's pictures. " +
+             "A current Firefox, Chrome, Edge or Safari can.";
+    }
     var probe = document.createElement("canvas");
     if (!(probe.getContext("webgl") || probe.getContext("experimental-webgl"))) {
       return "This browser has WebGL switched off or cannot use the graphics card, and the game " +
@@ -231,31 +236,77 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
     return "";
   }
 
-  // Fetches the data file with a progress bar; the module takes it from here
-  // through Module.getPreloadedPackage instead of fetching it itself.
+  // The first two bytes of a gzip stream; the data file packed as it is starts
+  // with a picture or the font, never with these.
+  function isGzip(bytes) {
+    return bytes.length >= 2 && bytes[0] === 0x1f && bytes[1] === 0x8b;
+  }
+
+  // An error that says the file arrived but is not whole.
+  function damaged(message) {
+    var error = new Error(message);
+    error.damaged = true;
+    return error;
+  }
+
+  // Fetches the data file, with its progress in bytes, and unpacks it as it comes
+  // in when it is stored compressed (cmake/web.cmake): the browser's own
+  // DecompressionStream, fed a chunk at a time, so no one task of the page's
+  // thread unpacks the whole file. The module takes the result from here through
+  // Module.getPreloadedPackage instead of fetching the file itself.
   function fetchData(name) {
     return fetch(name).then(function (response) {
       if (!response.ok) throw new Error(name + ": " + response.status + " " + response.statusText);
+      // The bytes on the wire: a host that compresses the file once more counts
+      // its own bytes, not the body's, and the bar may end a little off full.
       var total = Number(response.headers.get("Content-Length")) || 0;
-      if (!response.body || !total) return response.arrayBuffer();
-      progress.max = total;
       var reader = response.body.getReader();
       var chunks = [], loaded = 0;
+      var unpack = null, unpacked = null;
+      if (total) progress.max = total;
+      function showProgress() {
+        // With no length given, the bar stays indeterminate and the line counts.
+        if (total) progress.value = Math.min(loaded, total);
+        statusText.textContent = "Loading the game's pictures\u2026 " + megabytes(loaded) +
+          (total ? " of " + megabytes(total) : "") + " MB";
+      }
       function pump() {
         return reader.read().then(function (part) {
           if (part.done) {
+            if (unpack) return unpack.close().then(function () { return unpacked; });
             var all = new Uint8Array(loaded), at = 0;
             chunks.forEach(function (chunk) { all.set(chunk, at); at += chunk.length; });
             return all.buffer;
           }
-          chunks.push(part.value);
+          if (loaded === 0 && isGzip(part.value)) {
+            var stream = new DecompressionStream("gzip");
+            unpack = stream.writable.getWriter();
+            unpacked = new Response(stream.readable).arrayBuffer();
+            // Seen by whoever waits on the writer: a short or broken stream
+            // fails both, and only one failure is wanted.
+            unpacked.catch(function () {});
+          }
           loaded += part.value.length;
-          progress.value = Math.min(loaded, total);
-          return pump();
+          showProgress();
+          if (!unpack) {
+            chunks.push(part.value);
+            return pump();
+          }
+          return unpack.ready.then(function () { return unpack.write(part.value); }).then(pump);
         });
       }
-      return pump();
+      showProgress();
+      return pump().catch(function (error) {
+        if (!unpack || error.damaged) throw error;
+        throw damaged("The game's data file is damaged: " + name + " could not be unpacked (" +
+                      error.message + "). Reloading may help; if not, the files on the server " +
+                      "are incomplete.");
+      });
     });
+  }
+
+  function megabytes(bytes) {
+    return (bytes / 1e6).toFixed(1);
   }
 
   // The browser took the game's WebGL context away (the GPU process restarted, the
@@ -307,6 +358,7 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
       onRuntimeInitialized: function () {
         tellLayout();
         resume();
+        keepForOffline();
       },
       onExit: function (code) {
         ended = true;
@@ -379,6 +431,7 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
     statusText.textContent = "Starting\u2026";
     start(data, dataName);
   }, function (error) {
+    if (error && error.damaged) return fail(error.message);
     fail("The game's data file could not be loaded.", String(error && error.message || error));
   });
 })();

@@ -11,7 +11,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { browser, launchPersistent, openPage, server, site, titleShown, useBrowser,
+import { browser, launchPersistent, measured, openPage, server, site, titleShown, useBrowser,
          waitFor } from "./page.mjs";
 import { startServer } from "./serve.mjs";
 
@@ -72,7 +72,8 @@ async function cachedFiles(page) {
 
 function filesOf(folder) {
   const files = {};
-  for (const name of fs.readdirSync(folder).filter((name) => name !== "sw.js")) {
+  // The worker keeps every file but itself and the preview pictures (cmake/web-worker.cmake).
+  for (const name of fs.readdirSync(folder).filter((name) => name !== "sw.js" && !name.startsWith("preview-"))) {
     const bytes = fs.readFileSync(path.join(folder, name));
     files[`${versionOf(folder)} ${name}`] = crypto.createHash("sha256").update(bytes).digest("hex");
   }
@@ -80,13 +81,29 @@ function filesOf(folder) {
 }
 
 describe("the page as an installed app", () => {
-  test("after the first visit the game starts with no network", async () => {
+  // The server compresses nothing, as a plain host does not: every byte of the
+  // first visit is counted, the worker's own downloads included.
+  test("the first visit downloads each file once, and after it the game starts with no network",
+       async () => {
     const own = await startServer(site);
     const { page, problems } = await openPage();
     try {
       await page.goto(own.url);
       await waitFor(page, "title texts", titleShown);
       await controlled(page);
+      const sent = {};
+      for (const [name, size] of own.sent) sent[name] = [...(sent[name] || []), size];
+      const bytes = own.sent.reduce((sum, [, size]) => sum + size, 0);
+      measured.firstVisitBytes = bytes;
+      measured.firstVisitFiles = sent;
+      for (const name of ["quivaline.js", "quivaline.wasm", "quivaline.data", "icon-512.png"]) {
+        assert.ok((sent[name] || []).length <= 1, `${name} sent ${sent[name].length} times`);
+      }
+      // Every file once: no more than the site holds (the page comes twice, as "/" and by
+      // its name).
+      const siteBytes = fs.readdirSync(site).filter((name) => !name.startsWith("preview-"))
+        .reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
+      assert.ok(bytes <= siteBytes + sent["index.html"][0], `${bytes} bytes sent for a site of ${siteBytes}`);
       own.stop();
       await page.context().setOffline(true);
       await page.reload();
@@ -109,6 +126,7 @@ describe("the page as an installed app", () => {
       assert.deepEqual(await cachedFiles(first.page), filesOf(site));
 
       own.root = next;
+      const updateFrom = own.sent.length;
       // The browser looks for a new worker at each visit; update() looks now.
       const state = await first.page.evaluate(async () => {
         const registration = await navigator.serviceWorker.ready;
@@ -132,6 +150,10 @@ describe("the page as an installed app", () => {
       await second.page.goto(own.url);
       await waitFor(second.page, "title texts of the new build", titleShown);
       assert.deepEqual(await cachedFiles(second.page), filesOf(next));
+      // Only what changed (the script and the module) and the worker come again.
+      const updated = own.sent.slice(updateFrom);
+      measured.updateFiles = updated;
+      assert.ok(!updated.some(([name]) => name === "quivaline.data"), "the unchanged data file came again");
       assert.deepEqual(second.problems, []);
     } finally {
       own.stop();

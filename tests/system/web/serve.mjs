@@ -3,6 +3,8 @@
 // manifest as application/manifest+json). `server.root` may be set to another
 // folder to serve a new build from the same origin; `stop()` ends every
 // connection too, so a page that kept one open cannot reach the site either.
+// Nothing is compressed, as on a plain host; `server.sent` lists every file sent
+// as [name, bytes].
 import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
@@ -27,10 +29,13 @@ export function startServer(root) {
       return;
     }
     const type = TYPES[path.extname(file)] || "application/octet-stream";
-    response.writeHead(200, { "Content-Type": type, "Content-Length": fs.statSync(file).size });
+    const size = fs.statSync(file).size;
+    response.writeHead(200, { "Content-Type": type, "Content-Length": size });
+    server.sent.push([path.relative(server.root, file), size]);
     fs.createReadStream(file).pipe(response);
   });
   server.root = root;
+  server.sent = [];
   server.stop = () => {
     server.close();
     server.closeAllConnections();
