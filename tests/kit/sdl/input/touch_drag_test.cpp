@@ -30,8 +30,10 @@ class SteeringByTouch : public SdlBackend {
 protected:
     void SetUp() override {
         UseDummyDriver();
-        ASSERT_TRUE(StartSession(game)) << DxLib_LastError();
+        // Before the session: its frame timer's first readings must come from the
+        // same clock as every later one, or the first frame's time runs backwards.
         sdlkit::UseSteppedClock(1);
+        ASSERT_TRUE(StartSession(game)) << DxLib_LastError();
         sdlkit::SkipDrawing(true);
     }
     void TearDown() override {
