@@ -300,9 +300,11 @@ function keepForOffline() {
   // shows once every file's response has said its length; without one, the bar
   // stays indeterminate and the line counts what came.
   var DOWNLOADS = 2;  // the data file and the module
-  // Compressed bytes unpacked in one task: about five times that in pictures, a
-  // few milliseconds' work on a phone.
-  var UNPACK_SLICE = 65536;
+  // Compressed bytes unpacked in one task. The pictures unpack to five times
+  // their packed size on the whole, but a stretch of one colour to many times
+  // more: 64 kB unpacked to megabytes in one task of 320 ms on a phone's CPU
+  // (bench/web_load.mjs).
+  var UNPACK_SLICE = 16384;
   var sizes = { loaded: 0, total: 0, known: 0 };
 
   function showProgress() {
