@@ -3,7 +3,8 @@
 // (Emulation.setCPUThrottlingRate) and the network at DevTools' "Slow 4G" preset,
 // from a cold cache. For each run: the time from the navigation to the title (the
 // first animation frame after the game's first frame is drawn), the longest task of
-// the page's main thread until then and every task over 50 ms (the browser's
+// the page's main thread until then, the longest of those before the game's
+// script came (the page's own loading), every task over 50 ms (the browser's
 // 'longtask' entries), and the layout shifts' sum. Figures for docs/performance.md,
 // not a test: the times measure the machine as much as the page, so take them with
 // nothing else running.
@@ -63,11 +64,16 @@ for (let run = 0; run < runs; ++run) {
   await page.goto(server.url);
   const seen = await page.waitForFunction(() => window.quivalineLoading.title !== null &&
     window.quivalineLoading, null, { timeout: 300000, polling: 1000 }).then((handle) => handle.jsonValue());
+  // The game's script is run in a task once it has come: tasks before that are
+  // the page's own loading.
+  const scriptIn = await page.evaluate(() =>
+    performance.getEntriesByType("resource").find((entry) => /quivaline\.js$/.test(entry.name)).responseEnd);
   const tasks = seen.longTasks.filter((task) => task.start < seen.title);
-  const longest = tasks.reduce((most, task) => Math.max(most, task.duration), 0);
+  const longest = (list) => Math.round(list.reduce((most, task) => Math.max(most, task.duration), 0));
   results.runs.push({
     titleMs: Math.round(seen.title),
-    longestTaskMs: Math.round(longest),
+    longestTaskMs: longest(tasks),
+    longestPageTaskMs: longest(tasks.filter((task) => task.start < scriptIn)),
     longTasks: tasks.map((task) => `${Math.round(task.duration)} ms at ${Math.round(task.start)}`),
     layoutShift: seen.shift,
   });

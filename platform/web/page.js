@@ -20,6 +20,8 @@
 //                         the messages below)
 //   getPreloadedPackage   the data file, fetched and unpacked by the page with a
 //                         progress bar
+//   instantiateWasm       the module, fetched by the page beside the data file and
+//                         compiled as it streams in, counted in the same bar
 //   onRuntimeInitialized  the module is ready and the game about to start
 //   onExit, onAbort       the game has ended, or stopped with an error
 //   onGraphicsLost        the canvas's WebGL context was taken away, while the game
@@ -294,11 +296,11 @@ function keepForOffline() {
     return error;
   }
 
-  // The game's files that the page downloads itself, and what has come of them:
-  // their bytes on the wire (a host that compresses a file once more counts its
-  // own bytes, not the body's, and the bar may end a little off full). The total
-  // shows once every file's response has said its length; without one, the bar
-  // stays indeterminate and the line counts what came.
+  // The game's files that the page downloads itself, and what has come of them.
+  // The total shows once every file's response has said its length; without one,
+  // the bar stays indeterminate and the line counts what came. A host that
+  // compresses a file as it sends it gives the length of its own bytes, not of
+  // the file that comes out of them: that length does not count.
   var DOWNLOADS = 2;  // the data file and the module
   // Compressed bytes unpacked in one task. The pictures unpack to five times
   // their packed size on the whole, but a stretch of one colour to many times
@@ -323,7 +325,8 @@ function keepForOffline() {
   function download(name) {
     return fetch(name).then(function (response) {
       if (!response.ok) throw new Error(name + ": " + response.status + " " + response.statusText);
-      var length = Number(response.headers.get("Content-Length")) || 0;
+      var length = response.headers.get("Content-Encoding") ? 0 :
+                   Number(response.headers.get("Content-Length")) || 0;
       if (length) {
         sizes.total += length;
         sizes.known += 1;
