@@ -307,6 +307,8 @@ function keepForOffline() {
   // more: 64 kB unpacked to megabytes in one task of 320 ms on a phone's CPU
   // (bench/web_load.mjs).
   var UNPACK_SLICE = 16384;
+  // Bytes of the module handed to its compiler in one task.
+  var COMPILE_SLICE = 65536;
   var sizes = { loaded: 0, total: 0, known: 0 };
 
   function showProgress() {
@@ -403,13 +405,25 @@ function keepForOffline() {
   // ready when the data file is. Its type is set here, so a host that sends it
   // as anything but application/wasm still has it compiled while it streams.
   // Module.instantiateWasm hands the result to the script.
+  // The browser takes in the streamed bytes on the page's thread as they are
+  // handed over: a megabyte of them at once, as a fast host gives, held it for a
+  // third of a second on a phone's CPU, so they go COMPILE_SLICE bytes a task.
   function compileModule(name) {
     return download(name).then(function (reader) {
+      var part = null, at = 0;
       var body = new ReadableStream({
         pull: function (controller) {
-          return reader.read().then(function (part) {
-            if (part.done) controller.close();
-            else controller.enqueue(part.value);
+          var next = part ? Promise.resolve(false) : reader.read().then(function (read) {
+            part = read.done ? null : read.value;
+            at = 0;
+            return read.done;
+          });
+          return next.then(function (done) {
+            if (done) return controller.close();
+            controller.enqueue(part.subarray(at, at + COMPILE_SLICE));
+            at += COMPILE_SLICE;
+            if (at >= part.length) part = null;
+            return nextTask();
           });
         }
       });
