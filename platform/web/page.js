@@ -404,10 +404,10 @@ function keepForOffline() {
   // beside the data file, so that both count in the progress and the module is
   // ready when the data file is. Its type is set here, so a host that sends it
   // as anything but application/wasm still has it compiled while it streams.
-  // Module.instantiateWasm hands the result to the script.
-  // The browser takes in the streamed bytes on the page's thread as they are
-  // handed over: a megabyte of them at once, as a fast host gives, held it for a
-  // third of a second on a phone's CPU, so they go COMPILE_SLICE bytes a task.
+  // Module.instantiateWasm hands the result to the script. The browser takes the
+  // streamed bytes in on the page's thread as they are handed over: a megabyte of
+  // them at once, as a fast host gives, held it for a third of a second on a
+  // phone's CPU, so they go COMPILE_SLICE bytes a task.
   function compileModule(name) {
     return download(name).then(function (reader) {
       var part = null, at = 0;
