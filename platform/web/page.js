@@ -20,6 +20,8 @@
 //                         the messages below)
 //   getPreloadedPackage   the data file, fetched and unpacked by the page with a
 //                         progress bar
+//   instantiateWasm       the module, fetched by the page beside the data file and
+//                         compiled as it streams in, counted in the same bar
 //   onRuntimeInitialized  the module is ready and the game about to start
 //   onExit, onAbort       the game has ended, or stopped with an error
 //   onGraphicsLost        the canvas's WebGL context was taken away, while the game
@@ -227,13 +229,58 @@ function keepForOffline() {
       return "This browser is too old to unpack the game's pictures. " +
              "A current Firefox, Chrome, Edge or Safari can.";
     }
-    var probe = document.createElement("canvas");
-    if (!(probe.getContext("webgl") || probe.getContext("experimental-webgl"))) {
-      return "This browser has WebGL switched off or cannot use the graphics card, and the game " +
-             "draws with WebGL. Turning on hardware acceleration in the browser's settings " +
-             "usually helps.";
-    }
     return "";
+  }
+
+  var NO_WEBGL = "This browser has WebGL switched off or cannot use the graphics card, and the " +
+                 "game draws with WebGL. Turning on hardware acceleration in the browser's " +
+                 "settings usually helps.";
+
+  // Whether the browser gives a WebGL context, asked first in a worker: making the
+  // first context of a page waits for the GPU process to start and set itself up,
+  // which on a phone held the page's thread for most of a second, with the loading
+  // message frozen. Only where the worker cannot tell (no OffscreenCanvas, no
+  // WebGL there, workers from blob: addresses forbidden) does the page's own
+  // thread make one, and its answer counts.
+  function webglWorks() {
+    function here() {
+      var probe = document.createElement("canvas");
+      return !!(probe.getContext("webgl") || probe.getContext("experimental-webgl"));
+    }
+    if (typeof OffscreenCanvas !== "function" || typeof Worker !== "function") {
+      return Promise.resolve(here());
+    }
+    return new Promise(function (resolve) {
+      var source = "postMessage(!!new OffscreenCanvas(1, 1).getContext('webgl'));";
+      var address = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
+      var worker;
+      function answer(works) {
+        worker.terminate();
+        URL.revokeObjectURL(address);
+        resolve(works || here());
+      }
+      try {
+        worker = new Worker(address);
+      } catch (error) {
+        URL.revokeObjectURL(address);
+        return resolve(here());
+      }
+      worker.onmessage = function (event) { answer(event.data === true); };
+      worker.onerror = function (event) {
+        event.preventDefault();
+        answer(false);
+      };
+    });
+  }
+
+  // A new task of the page's thread, so the browser can paint and take input
+  // between two pieces of work (setTimeout would wait 4 ms after a few in a row).
+  function nextTask() {
+    return new Promise(function (resolve) {
+      var channel = new MessageChannel();
+      channel.port1.onmessage = function () { resolve(); };
+      channel.port2.postMessage(0);
+    });
   }
 
   // The first two bytes of a gzip stream; the data file packed as it is starts
@@ -249,26 +296,76 @@ function keepForOffline() {
     return error;
   }
 
-  // Fetches the data file, with its progress in bytes, and unpacks it as it comes
-  // in when it is stored compressed (cmake/web.cmake): the browser's own
-  // DecompressionStream, fed a chunk at a time, so no one task of the page's
-  // thread unpacks the whole file. The module takes the result from here through
-  // Module.getPreloadedPackage instead of fetching the file itself.
-  function fetchData(name) {
+  // The game's files that the page downloads itself, and what has come of them.
+  // The total shows once every file's response has said its length; without one,
+  // the bar stays indeterminate and the line counts what came. A host that
+  // compresses a file as it sends it gives the length of its own bytes, not of
+  // the file that comes out of them: that length does not count.
+  var DOWNLOADS = 2;  // the data file and the module
+  // Compressed bytes unpacked in one task. The pictures unpack to five times
+  // their packed size on the whole, but a stretch of one colour to many times
+  // more: 64 kB unpacked to megabytes in one task of 320 ms on a phone's CPU
+  // (bench/web_load.mjs).
+  var UNPACK_SLICE = 16384;
+  // Bytes of the module handed to its compiler in one task.
+  var COMPILE_SLICE = 65536;
+  var sizes = { loaded: 0, total: 0, known: 0 };
+
+  function showProgress() {
+    if (progress.hidden) return;  // a message in its place (show())
+    var total = sizes.known === DOWNLOADS ? sizes.total : 0;
+    if (total) {
+      progress.max = total;
+      progress.value = Math.min(sizes.loaded, total);
+    }
+    statusText.textContent = "Loading the game\u2026 " + megabytes(sizes.loaded) +
+      (total ? " of " + megabytes(total) : "") + " MB";
+  }
+
+  // Fetches one of those files; resolves with a reader of its body, whose every
+  // part is counted into the progress as it is read.
+  function download(name) {
     return fetch(name).then(function (response) {
       if (!response.ok) throw new Error(name + ": " + response.status + " " + response.statusText);
-      // The bytes on the wire: a host that compresses the file once more counts
-      // its own bytes, not the body's, and the bar may end a little off full.
-      var total = Number(response.headers.get("Content-Length")) || 0;
+      var length = response.headers.get("Content-Encoding") ? 0 :
+                   Number(response.headers.get("Content-Length")) || 0;
+      if (length) {
+        sizes.total += length;
+        sizes.known += 1;
+      }
+      showProgress();
       var reader = response.body.getReader();
+      return {
+        read: function () {
+          return reader.read().then(function (part) {
+            if (!part.done) {
+              sizes.loaded += part.value.length;
+              showProgress();
+            }
+            return part;
+          });
+        }
+      };
+    });
+  }
+
+  // Fetches the data file and unpacks it as it comes in when it is stored
+  // compressed (cmake/web.cmake): the browser's own DecompressionStream, fed a
+  // part at a time, each in a task of its own, so no one task of the page's thread
+  // unpacks the whole file even when it all arrives at once. The module takes the
+  // result from here through Module.getPreloadedPackage instead of fetching the
+  // file itself.
+  function fetchData(name) {
+    return download(name).then(function (reader) {
       var chunks = [], loaded = 0;
       var unpack = null, unpacked = null;
-      if (total) progress.max = total;
-      function showProgress() {
-        // With no length given, the bar stays indeterminate and the line counts.
-        if (total) progress.value = Math.min(loaded, total);
-        statusText.textContent = "Loading the game's pictures\u2026 " + megabytes(loaded) +
-          (total ? " of " + megabytes(total) : "") + " MB";
+      // A part as large as a fast network gives unpacks to megabytes: it is fed
+      // in slices, each in its own task.
+      function unpackInSlices(bytes, from) {
+        if (from >= bytes.length) return Promise.resolve();
+        return unpack.ready.then(function () {
+          return unpack.write(bytes.subarray(from, from + UNPACK_SLICE));
+        }).then(nextTask).then(function () { return unpackInSlices(bytes, from + UNPACK_SLICE); });
       }
       function pump() {
         return reader.read().then(function (part) {
@@ -287,21 +384,54 @@ function keepForOffline() {
             unpacked.catch(function () {});
           }
           loaded += part.value.length;
-          showProgress();
           if (!unpack) {
             chunks.push(part.value);
             return pump();
           }
-          return unpack.ready.then(function () { return unpack.write(part.value); }).then(pump);
+          return unpackInSlices(part.value, 0).then(pump);
         });
       }
-      showProgress();
       return pump().catch(function (error) {
         if (!unpack || error.damaged) throw error;
         throw damaged("The game's data file is damaged: " + name + " could not be unpacked (" +
                       error.message + "). Reloading may help; if not, the files on the server " +
                       "are incomplete.");
       });
+    });
+  }
+
+  // Fetches the module and compiles it as it comes in, from the page's start,
+  // beside the data file, so that both count in the progress and the module is
+  // ready when the data file is. Its type is set here, so a host that sends it
+  // as anything but application/wasm still has it compiled while it streams.
+  // Module.instantiateWasm hands the result to the script. The browser takes the
+  // streamed bytes in on the page's thread as they are handed over: a megabyte of
+  // them at once, as a fast host gives, held it for a third of a second on a
+  // phone's CPU, so they go COMPILE_SLICE bytes a task.
+  function compileModule(name) {
+    return download(name).then(function (reader) {
+      var part = null, at = 0;
+      var body = new ReadableStream({
+        pull: function (controller) {
+          var next = part ? Promise.resolve(false) : reader.read().then(function (read) {
+            part = read.done ? null : read.value;
+            at = 0;
+            return read.done;
+          });
+          return next.then(function (done) {
+            if (done) return controller.close();
+            controller.enqueue(part.subarray(at, at + COMPILE_SLICE));
+            at += COMPILE_SLICE;
+            if (at >= part.length) part = null;
+            return nextTask();
+          });
+        }
+      });
+      var response = new Response(body, { headers: { "Content-Type": "application/wasm" } });
+      if (typeof WebAssembly.compileStreaming === "function") {
+        return WebAssembly.compileStreaming(response);
+      }
+      return response.arrayBuffer().then(WebAssembly.compile);
     });
   }
 
@@ -341,7 +471,7 @@ function keepForOffline() {
     navigator.vibrate(HIT_VIBRATION_MS);
   }
 
-  function start(data, dataName) {
+  function start(data, dataName, compiled) {
     window.Module = {
       canvas: canvas,
       print: function (text) { console.log(text); },
@@ -354,6 +484,18 @@ function keepForOffline() {
           throw new Error("data file of the wrong size");
         }
         return data;
+      },
+      // The module compiled by the page (compileModule); its instance goes to the
+      // script's own receiver, which returns nothing useful until then.
+      instantiateWasm: function (imports, receive) {
+        compiled.then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) {
+            receive(instance, module);
+          });
+        }).catch(function (error) {
+          fail("The game's module could not be started.", String(error && error.message || error));
+        });
+        return {};
       },
       onRuntimeInitialized: function () {
         tellLayout();
@@ -419,19 +561,36 @@ function keepForOffline() {
     shown: function () { return { layout: layout, playFrame: playFrame }; }
   };
   fit();
+  // Shown from here on: its first paint had nothing to shift from.
+  stage.classList.add("fitted");
 
   var missing = missingFeature();
   if (missing) {
     show(missing, "", false);
     return;
   }
-  statusText.textContent = "Loading the game's pictures\u2026";
   var dataName = SCRIPT.replace(/\.js$/, ".data");
-  fetchData(dataName).then(function (data) {
+  showProgress();
+  var compiled = compileModule(SCRIPT.replace(/\.js$/, ".wasm"));
+  // Failed here, seen by fail() below; the module waits on it in start().
+  compiled.catch(function () {});
+  var data = fetchData(dataName);
+  data.catch(function () {});
+  webglWorks().then(function (works) {
+    if (!works) return show(NO_WEBGL, "", false);
+    return data.then(function (bytes) {
+      start(bytes, dataName, compiled);
+      return compiled;
+    }, function (error) {
+      if (error && error.damaged) return fail(error.message);
+      fail("The game's data file could not be loaded.", String(error && error.message || error));
+    });
+  }).then(function () {
+    // Not over a message (show()) or the running game.
+    if (overlay.hidden || progress.hidden) return;
     statusText.textContent = "Starting\u2026";
-    start(data, dataName);
+    progress.removeAttribute("value");
   }, function (error) {
-    if (error && error.damaged) return fail(error.message);
-    fail("The game's data file could not be loaded.", String(error && error.message || error));
+    fail("The game's module could not be loaded.", String(error && error.message || error));
   });
 })();

@@ -129,6 +129,9 @@ describe("the web version", () => {
     { name: "no WebAssembly", init: () => { delete window.WebAssembly; },
       message: /cannot run WebAssembly/ },
     { name: "no WebGL", init: () => {
+        // Nor in a worker, where the page asks first: with no OffscreenCanvas to
+        // ask there, the page asks on its own thread.
+        delete window.OffscreenCanvas;
         const original = HTMLCanvasElement.prototype.getContext;
         HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
           return /webgl/.test(kind) ? null : original.call(this, kind, ...rest);
@@ -140,11 +143,13 @@ describe("the web version", () => {
         const whole = fs.readFileSync(path.join(site, "quivaline.data"));
         await route.fulfill({ status: 200, body: whole.subarray(0, whole.length >> 1) });
       }, message: /data file is damaged/ },
+    { name: "missing module", file: "quivaline.wasm",
+      route: (route) => route.fulfill({ status: 404, body: "" }), message: /module could not be loaded/ },
   ];
   for (const failure of failures) {
     test(`says so on the page: ${failure.name}`, async () => {
       const { page } = await openPage(failure.init);
-      if (failure.route) await page.route("**/quivaline.data", failure.route);
+      if (failure.route) await page.route(`**/${failure.file || "quivaline.data"}`, failure.route);
       await page.goto(server.url);
       const status = page.locator("#status");
       await page.waitForFunction(
