@@ -146,6 +146,17 @@ void TimeKit(benchmark::State& bm, int scenario, bool plain, int onlyImage = -1,
         onlyImage < 0 ? recordings[scenario] : OnlyPicture(recordings[scenario], onlyImage);
     ResolveHandles(frames, handles);
     std::size_t next = 0;
+    // The first draws of a picture build the kit's atlas; the web page leaves two
+    // rounds untimed too.
+    if (span == Span::KitWork) {
+        for (int round = 0; round < 2; ++round) {
+            for (const RecordedFrame& frame : frames) {
+                ReplayFrame(frame, handles);
+                ScreenFlip();
+                ClearDrawScreen(nullptr);
+            }
+        }
+    }
     using Clock = std::chrono::steady_clock;
     for (auto _ : bm) {
         ProcessMessage();

@@ -7,10 +7,12 @@
 // the page's thread and not the GPU process: a phone's CPU, not its GPU). For each
 // scenario and pass, per frame: the page's thread from the call into the module
 // to its return (draws, present, clear; the mean, the 95th percentile, the
-// longest, and how many took over 16.7 ms), and the module's own work (the draws
-// and the batch handed to SDL's queue). With the native draw bench's KitWork
+// longest, and how many took over 16.7 ms), the module's own work (the draws
+// and the batch handed to SDL's queue), the flip (present and clear) and the
+// event pump. With the native draw bench's KitWork
 // figures on the same frames (its JSON output), the full-speed pass also gives
-// the module's work over the native one. Figures for docs/performance.md, not a
+// the module's work over the native one (the median frame's against the median
+// repetition's). Figures for docs/performance.md, not a
 // test: they measure the machine as much as the game.
 //
 //   node bench/web_frames.mjs <bench page folder> <output folder>
@@ -89,9 +91,11 @@ try {
     results.passes[`${rate}x`] = scenarios.map((s) => {
       const row = { ...s, overBudget: s.over };
       delete row.over;
+      // The median frame: on a shared machine the mean takes in every time the
+      // page's thread was put aside for other work.
       if (rate === 1 && native[s.scenario] !== undefined) {
         row.nativeKitMs = native[s.scenario];
-        row.kitOverNative = s.kit.mean / native[s.scenario];
+        row.kitOverNative = s.kit.median / native[s.scenario];
       }
       return row;
     });
@@ -106,15 +110,16 @@ try {
 fs.writeFileSync(path.join(out, "web-frames.json"), JSON.stringify(results, null, 2) + "\n");
 const ms = (x) => x.toFixed(2).padStart(7);
 console.log(`canvas ${results.canvas.join("x")}, ${rounds} rounds of each scenario's frames`);
-console.log("pass  scenario               main: mean    p95    max  >16.7ms | kit: mean    max" +
-            " | native   web/native");
+console.log("pass  scenario              main: median   mean    p95    max >16.7ms |" +
+            " kit: median   mean | flip, pump: median | native web/native");
 for (const [pass, rows] of Object.entries(results.passes)) {
   for (const r of rows) {
     const ratio = r.kitOverNative !== undefined
       ? `${ms(r.nativeKitMs)} ${r.kitOverNative.toFixed(2).padStart(8)}` : "";
-    console.log(`${pass.padEnd(5)} ${r.scenario.padEnd(22)} ${ms(r.main.mean)}${ms(r.main.p95)}` +
-                `${ms(r.main.max)} ${String(r.overBudget).padStart(4)}/${r.frames}  | ` +
-                `${ms(r.kit.mean)}${ms(r.kit.max)} | ${ratio}`);
+    console.log(`${pass.padEnd(5)} ${r.scenario.padEnd(22)} ${ms(r.main.median)}${ms(r.main.mean)}` +
+                `${ms(r.main.p95)}${ms(r.main.max)} ${String(r.overBudget).padStart(4)}/${r.frames} |` +
+                `    ${ms(r.kit.median)}${ms(r.kit.mean)} |    ${ms(r.flip.median)}${ms(r.pump.median)} |` +
+                ` ${ratio}`);
   }
 }
 console.log(`frame budget ${frameBudgetMs.toFixed(1)} ms; figures in ${path.join(out, "web-frames.json")}`);

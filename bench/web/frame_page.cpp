@@ -13,6 +13,9 @@
 //                                    the milliseconds of the kit's own work: the
 //                                    draws and the batch handed to SDL's queue,
 //                                    without the present
+//   quivaline_bench_flip_ms()        the milliseconds of the last frame's flip and
+//                                    clear: the present, WebGL calls and all
+//   quivaline_bench_pump_ms()        the milliseconds of its event pump
 #include <emscripten.h>
 
 #include <cstdio>
@@ -29,6 +32,8 @@ namespace {
 
 int handles[img::kCount];
 std::vector<RecordedFrame> recordings[kRecordedScenarioCount];
+double lastFlipMs = 0;
+double lastPumpMs = 0;
 
 bool ValidFrame(int scenario, int frame) {
     return scenario >= 0 && scenario < kRecordedScenarioCount && frame >= 0 &&
@@ -73,17 +78,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quivaline_bench_frames(int scenario) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE double quivaline_bench_frame(int scenario, int frame) {
     if (!ValidFrame(scenario, frame)) return -1;
+    const double called = emscripten_get_now();
     ProcessMessage();
     const double start = emscripten_get_now();
+    lastPumpMs = start - called;
     ReplayFrame(recordings[scenario][std::size_t(frame)], handles);
     // ScreenFlip would flush the batch first thing; done here so that the queueing
     // is counted and the present is not, as in the native KitWork figure.
     sdlkit::FlushBatch();
-    const double work = emscripten_get_now() - start;
+    const double drawn = emscripten_get_now();
     ScreenFlip();
     ClearDrawScreen(nullptr);
-    return work;
+    lastFlipMs = emscripten_get_now() - drawn;
+    return drawn - start;
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE double quivaline_bench_flip_ms() { return lastFlipMs; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE double quivaline_bench_pump_ms() { return lastPumpMs; }
 
 // The page calls the functions above; nothing runs before it does.
 int main() { return 0; }
