@@ -16,6 +16,12 @@
 //   quivaline_bench_flip_ms()        the milliseconds of the last frame's flip and
 //                                    clear: the present, WebGL calls and all
 //   quivaline_bench_pump_ms()        the milliseconds of its event pump
+//   quivaline_bench_frames_done()    how many calls of quivaline_bench_frame ran
+//                                    to their end: fewer than the page made when
+//                                    the module unwound to the browser inside one
+//                                    (linked with asynchronous unwinding while SDL
+//                                    yields in its present), and then every
+//                                    figure is wrong
 #include <emscripten.h>
 
 #include <cstdio>
@@ -34,6 +40,7 @@ int handles[img::kCount];
 std::vector<RecordedFrame> recordings[kRecordedScenarioCount];
 double lastFlipMs = 0;
 double lastPumpMs = 0;
+int framesDone = 0;
 
 bool ValidFrame(int scenario, int frame) {
     return scenario >= 0 && scenario < kRecordedScenarioCount && frame >= 0 &&
@@ -90,12 +97,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE double quivaline_bench_frame(int scenario, int f
     ScreenFlip();
     ClearDrawScreen(nullptr);
     lastFlipMs = emscripten_get_now() - drawn;
+    ++framesDone;
     return drawn - start;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double quivaline_bench_flip_ms() { return lastFlipMs; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double quivaline_bench_pump_ms() { return lastPumpMs; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE int quivaline_bench_frames_done() { return framesDone; }
 
 // The page calls the functions above; nothing runs before it does.
 int main() { return 0; }
