@@ -12,6 +12,14 @@
 //                                 same places as full squares from one texture of its
 //                                 own: every quad worked out each frame, one
 //                                 SDL_RenderGeometry call, present, clear.
+//   DrawFrame/<scene>/KitWork     the game path's own work alone: the recorded draws
+//                                 through the kit and the batch handed to SDL's
+//                                 queue, timed without the present that follows
+//                                 (the renderer's and the display's share); the
+//                                 native side of the web page's figure of the
+//                                 same name (bench/web_frames.mjs). Run it with
+//                                 SDL_RENDER_DRIVER=opengles2 so the kit cuts its
+//                                 pictures as it does under WebGL.
 //
 // With QUIVALINE_DRAW_ONLY=<picture> (bullet33, say) in the environment, each scene
 // also gets DrawFrame/<scene>/GamePathOnly: the game path with every draw but that
@@ -29,6 +37,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +47,7 @@
 #include "app/image_table.h"
 #include "platform/common/bmp.h"
 #include "platform/kit.h"
+#include "platform/sdl/render/batch.h"
 #include "platform/sdl/testing.h"
 #include "state/image_ids.h"
 #include "tools/framerec/frame_recording.h"
@@ -117,7 +127,12 @@ std::vector<RecordedFrame> OnlyPicture(const std::vector<RecordedFrame>& frames,
     return only;
 }
 
-void TimeKit(benchmark::State& bm, int scenario, bool plain, int onlyImage = -1) {
+// What a frame's time is made of: the whole frame, or the kit's work before the
+// present alone.
+enum class Span { Frame, KitWork };
+
+void TimeKit(benchmark::State& bm, int scenario, bool plain, int onlyImage = -1,
+             Span span = Span::Frame) {
     const Kit& kit = OpenKit();
     if (!kit.open) {
         const std::string why = std::string("no window (run under xvfb-run): ") + DxLib_LastError();
@@ -131,9 +146,28 @@ void TimeKit(benchmark::State& bm, int scenario, bool plain, int onlyImage = -1)
         onlyImage < 0 ? recordings[scenario] : OnlyPicture(recordings[scenario], onlyImage);
     ResolveHandles(frames, handles);
     std::size_t next = 0;
+    // The first draws of a picture build the kit's atlas; the web page leaves two
+    // rounds untimed too.
+    if (span == Span::KitWork) {
+        for (int round = 0; round < 2; ++round) {
+            for (const RecordedFrame& frame : frames) {
+                ReplayFrame(frame, handles);
+                ScreenFlip();
+                ClearDrawScreen(nullptr);
+            }
+        }
+    }
+    using Clock = std::chrono::steady_clock;
     for (auto _ : bm) {
         ProcessMessage();
+        const Clock::time_point start = Clock::now();
         ReplayFrame(frames[next], handles);
+        if (span == Span::KitWork) {
+            // ScreenFlip would flush the batch first thing; done here so that the
+            // queueing is counted and the present is not.
+            sdlkit::FlushBatch();
+            bm.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        }
         ScreenFlip();
         ClearDrawScreen(nullptr);
         next = (next + 1) % frames.size();
@@ -358,6 +392,12 @@ int main(int argc, char** argv) {
                                            [k](benchmark::State& bm) { TimeKit(bm, k, false); }));
         timed(benchmark::RegisterBenchmark((name + "/PlainQuads").c_str(),
                                            [k](benchmark::State& bm) { TimeKit(bm, k, true); }));
+        benchmark::RegisterBenchmark(
+            (name + "/KitWork").c_str(),
+            [k](benchmark::State& bm) { TimeKit(bm, k, false, -1, Span::KitWork); })
+            ->Iterations(kFramesTimed)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
         if (onlyImage >= 0)
             timed(benchmark::RegisterBenchmark(
                 (name + "/GamePathOnly").c_str(),

@@ -27,12 +27,8 @@ if [ ! -f "$font" ]; then
     exit 2
 fi
 
-stamp="$packages/node_modules/.installed-lock"
-if ! cmp -s "$here/package-lock.json" "$stamp" 2>/dev/null; then
-    cp "$here/package.json" "$here/package-lock.json" "$packages/"
-    npm ci --prefix "$packages" --no-audit --no-fund --ignore-scripts
-    cp "$here/package-lock.json" "$stamp"
-fi
+source "$here/packages.sh"
+quivaline_web_test_packages "$packages"
 
 # One file at a time: each drives its own Chromium, and two of them at once on a
 # small machine would starve the game's frames that the tests wait on.

@@ -4,7 +4,7 @@
 // folder to serve a new build from the same origin; `stop()` ends every
 // connection too, so a page that kept one open cannot reach the site either.
 // Nothing is compressed, as on a plain host; `server.sent` lists every file sent
-// as [name, bytes].
+// as [name, bytes]. `headers` go with every file.
 import http from "node:http";
 import fs from "node:fs";
 import path from "node:path";
@@ -20,7 +20,7 @@ const TYPES = {
   ".png": "image/png",
 };
 
-export function startServer(root) {
+export function startServer(root, headers = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
     const file = path.join(server.root, name === "/" ? "index.html" : path.normalize(name));
@@ -30,7 +30,7 @@ export function startServer(root) {
     }
     const type = TYPES[path.extname(file)] || "application/octet-stream";
     const size = fs.statSync(file).size;
-    response.writeHead(200, { "Content-Type": type, "Content-Length": size });
+    response.writeHead(200, { ...headers, "Content-Type": type, "Content-Length": size });
     server.sent.push([path.relative(server.root, file), size]);
     fs.createReadStream(file).pipe(response);
   });
