@@ -4,29 +4,36 @@
 // toggles tapped, several fingers at once) and random keys (arrows, Z, X, C,
 // Shift, Escape, Enter), from a seeded generator, for --minutes (30 by default).
 // Every 10 s it samples the page's JavaScript heap after a forced collection,
-// the module's memory, and the animation frames the game waited for since the
-// sample before. It fails (exit status 1) when, after the first minute:
+// the module's memory, the bytes its allocator holds
+// (Module._quivaline_heap_in_use) and the animation frames the game waited for
+// since the sample before. It fails (exit status 1) when, after the first minute:
 //
-// - the JavaScript heap rose above the first minute's figure by more than
-//   HEAP_ALLOWANCE at two samples in a row: a collection leaves a few hundred
-//   KB of the page's own objects (Chromium's compiled code, the protocol's
-//   replies) that come and go, a leak only climbs;
+// - the JavaScript heap stayed more than HEAP_ALLOWANCE above the first
+//   minute's figure at two samples in a row: a collection leaves some of the
+//   page's own objects (compiled code, the protocol's replies) that come and
+//   go by tens of KB, where a leak only climbs;
 // - the module's memory grew at all: it grows only when the allocator has no
-//   room left, by at least a fifth of its size, so any growth is memory the
-//   game kept;
+//   room left, by at least a fifth of its size;
+// - the allocator held more than IN_USE_ALLOWANCE above the first minute's
+//   figure at two samples in a row, or more at each of IN_USE_RISES samples in
+//   a row: SDL's buffers grow to the busiest frame seen so far (one run took a
+//   step of 256 KiB after 3½ minutes, once), a leak holds more and more;
 // - a sample saw no frame (the game stopped), the game ended, or the page
 //   reported an error (uncaught, or on its console).
 //
 // The frame counts depend on the machine's load, the memory figures do not.
 // Not a test: it builds nothing and takes as long as it is told.
 //
-//   node bench/web_session.mjs <site folder> [--minutes N] [--seed N] [--out DIR]
+//   node bench/web_session.mjs <site folder> [--minutes N] [--seed N] [--out DIR] [--snapshots]
 //
 // The site folder is what scripts/web --build-only makes (<dir>/game/site).
 // playwright-core comes from the browser tests' packages (tests/system/web/run.sh
 // installs them beside the site, in <site>/../web-tests, or
-// QUIVALINE_WEB_TEST_PACKAGES). With --out, the samples go to
-// <out>/web-session.json.
+// QUIVALINE_WEB_TEST_PACKAGES). With --out, every sample goes to
+// <out>/web-session.json and the page as it ended to <out>/web-session.png;
+// with --snapshots too, the page's heap after the first minute and at the end
+// (heap-first-minute.heapsnapshot, heap-end.heapsnapshot; Chromium's DevTools
+// compares them), to find what a growing heap holds.
 import fs from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
@@ -35,21 +42,25 @@ import { startServer } from "../tests/system/web/serve.mjs";
 import { spot } from "../tests/system/web/spots.mjs";
 
 const HEAP_ALLOWANCE = 1 << 20;
+const IN_USE_ALLOWANCE = 1 << 20;
+const IN_USE_RISES = 6;
 const SAMPLE_MS = 10000;
 const SETTLE_MS = 60000;
 
 function parseArguments(argv) {
-  const options = { minutes: 30, seed: 1, out: null, site: null };
+  const options = { minutes: 30, seed: 1, out: null, site: null, snapshots: false };
   for (let i = 0; i < argv.length; ++i) {
     const name = argv[i];
     if (name === "--minutes") options.minutes = Number(argv[++i]);
     else if (name === "--seed") options.seed = Number(argv[++i]);
     else if (name === "--out") options.out = argv[++i];
+    else if (name === "--snapshots") options.snapshots = true;
     else if (!options.site && !name.startsWith("--")) options.site = name;
     else options.site = null, options.bad = name;
   }
-  if (!options.site || options.bad || !(options.minutes > 0) || !Number.isInteger(options.seed)) {
-    console.error("usage: node bench/web_session.mjs <site folder> [--minutes N] [--seed N] [--out DIR]");
+  if (!options.site || options.bad || !(options.minutes > 0) || !Number.isInteger(options.seed) ||
+      (options.snapshots && !options.out)) {
+    console.error("usage: node bench/web_session.mjs <site folder> [--minutes N] [--seed N] [--out DIR] [--snapshots]");
     process.exit(2);
   }
   return options;
@@ -129,6 +140,7 @@ const pageState = () => page.evaluate(() => ({
   playFrame: window.quivalinePage.shown().playFrame,
   ended: document.getElementById("overlay").hidden ? null : document.getElementById("status").textContent,
   moduleBytes: window.Module.HEAP8 ? window.Module.HEAP8.buffer.byteLength : null,
+  moduleInUse: window.Module._quivaline_heap_in_use ? window.Module._quivaline_heap_in_use() : null,
 }));
 const animationFrames = (count) => page.evaluate((count) => new Promise((resolve) => {
   const step = () => (--count <= 0 ? resolve() : requestAnimationFrame(step));
@@ -278,23 +290,41 @@ async function sample() {
   const heap = await cdp.send("Runtime.getHeapUsage");
   const state = await pageState();
   const entry = { second: Math.round((Date.now() - started) / 1000), heapUsed: heap.usedSize,
-                  moduleBytes: state.moduleBytes, frames: state.frames - lastFrames };
+                  moduleBytes: state.moduleBytes, moduleInUse: state.moduleInUse,
+                  frames: state.frames - lastFrames, playFrame: state.playFrame };
   lastFrames = state.frames;
   samples.push(entry);
   console.log(`${entry.second} s: heap ${(entry.heapUsed / 1e6).toFixed(2)} MB, module ` +
-              `${(entry.moduleBytes / 1e6).toFixed(1)} MB, ${entry.frames} frames, ` +
+              `${(entry.moduleBytes / 1e6).toFixed(1)} MB (${(entry.moduleInUse / 1e6).toFixed(3)} MB in use), ` +
+              `${entry.frames} frames${entry.playFrame ? " in play" : ""}, ` +
               `${errors.length} errors` + (state.ended ? ", the game ended" : ""));
   if (state.ended) noteError(`the game ended, the page says: ${state.ended}`);
   return state.ended;
 }
 
+// Chromium's heap snapshot, in the chunks the protocol sends it.
+async function heapSnapshot(name) {
+  const file = fs.openSync(path.join(options.out, name), "w");
+  const write = ({ chunk }) => fs.writeSync(file, chunk);
+  cdp.on("HeapProfiler.addHeapSnapshotChunk", write);
+  await cdp.send("HeapProfiler.takeHeapSnapshot", { reportProgress: false });
+  cdp.off("HeapProfiler.addHeapSnapshotChunk", write);
+  fs.closeSync(file);
+}
+if (options.out) fs.mkdirSync(options.out, { recursive: true });
+
 started = Date.now();
 const end = started + options.minutes * 60000;
+let snapshotTaken = false;
 let nextSample = started + SAMPLE_MS;
 for (;;) {
   const now = Date.now();
   if (now >= nextSample) {
     if (await sample()) break;
+    if (options.snapshots && !snapshotTaken && now - started >= SETTLE_MS) {
+      await heapSnapshot("heap-first-minute.heapsnapshot");
+      snapshotTaken = true;
+    }
     nextSample += SAMPLE_MS;
     if (nextSample > end) break;
   }
@@ -304,8 +334,8 @@ for (;;) {
 for (const key of [...keysHeld.keys()]) await keyUp(key);
 for (const id of [...fingers.keys()]) await fingerUp(id);
 const finalState = await pageState();
+if (options.snapshots) await heapSnapshot("heap-end.heapsnapshot");
 if (options.out) {
-  fs.mkdirSync(options.out, { recursive: true });
   await page.screenshot({ path: path.join(options.out, "web-session.png"), scale: "css" });
 }
 await browser.close();
@@ -315,19 +345,32 @@ server.stop();
 const settled = samples.find((entry) => entry.second * 1000 >= SETTLE_MS) || samples[samples.length - 1];
 const after = samples.filter((entry) => entry.second > settled.second);
 const last = samples[samples.length - 1];
-const heapGrowth = Math.max(0, ...after.map((entry) => entry.heapUsed - settled.heapUsed));
-const moduleGrowth = Math.max(0, ...after.map((entry) => entry.moduleBytes - settled.moduleBytes));
-const heapClimbs = after.some((entry, i) => i > 0 && after[i - 1].heapUsed - settled.heapUsed > HEAP_ALLOWANCE &&
-                                                entry.heapUsed - settled.heapUsed > HEAP_ALLOWANCE);
+// The largest rise of a figure over the first minute's, and whether it stayed
+// above the allowance at two samples in a row.
+function growth(field, allowance) {
+  const rises = after.map((entry) => entry[field] - settled[field]);
+  return { most: Math.max(0, ...rises),
+           held: rises.some((rise, i) => i > 0 && rise > allowance && rises[i - 1] > allowance) };
+}
+const heap = growth("heapUsed", HEAP_ALLOWANCE);
+const moduleMemory = growth("moduleBytes", 0);
+const inUse = settled.moduleInUse === null ? null : growth("moduleInUse", IN_USE_ALLOWANCE);
 const lowestFrames = Math.min(...samples.map((entry) => entry.frames));
 const failures = [];
-if (heapClimbs) failures.push(`the JavaScript heap stayed more than ${HEAP_ALLOWANCE} bytes above the first minute's`);
-if (moduleGrowth > 0) failures.push(`the module's memory grew by ${moduleGrowth} bytes`);
+if (heap.held) failures.push(`the JavaScript heap stayed more than ${HEAP_ALLOWANCE} bytes above the first minute's`);
+if (moduleMemory.most > 0) failures.push(`the module's memory grew by ${moduleMemory.most} bytes`);
+if (inUse && inUse.held) failures.push(`the module's allocator held more than ${IN_USE_ALLOWANCE} bytes above the first minute's`);
+const inUseRising = settled.moduleInUse !== null && [settled, ...after].some((entry, i, all) =>
+  i >= IN_USE_RISES && all.slice(i - IN_USE_RISES, i + 1).every((each, j, run) =>
+    j === 0 || each.moduleInUse > run[j - 1].moduleInUse));
+if (inUseRising) failures.push(`the module's allocator held more at ${IN_USE_RISES} samples in a row`);
 if (lowestFrames === 0) failures.push("a sample saw no frame");
 if (errors.length > 0) failures.push(`${errors.length} errors`);
 const report = {
   minutes: options.minutes, seed: options.seed, samples: samples.length,
-  firstMinute: settled, last, heapGrowth, moduleGrowth, lowestFrames,
+  firstMinute: settled, last,
+  growth: { heap: heap.most, moduleMemory: moduleMemory.most, moduleInUse: inUse && inUse.most },
+  lowestFrames,
   frames: { all: finalState.frames, play: finalState.playFrames, playStarts: finalState.playStarts },
   inputs: counts, quitsAvoided, consoleMessages, errors: errors.slice(0, 20), failures,
 };
