@@ -94,10 +94,11 @@ function generator(seed) {
 
 // In the page before its scripts: every animation frame the game waits for
 // (module_library.js asks for one after each present, and nothing else on the
-// page does) is counted, those showing play and the turns into play too.
+// page does) is counted, those showing play and the turns into play too. The
+// bench's own waits use the browser's function, kept as sessionRequestFrame.
 function countFrames() {
   const counted = window.sessionFrames = { all: 0, play: 0, playStarts: 0, wasPlay: false };
-  const request = window.requestAnimationFrame.bind(window);
+  const request = window.sessionRequestFrame = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => request((time) => {
     const play = !!(window.quivalinePage && window.quivalinePage.shown().playFrame);
     counted.all += 1;
@@ -129,7 +130,7 @@ page.on("console", (message) => {
 page.on("crash", () => noteError("the page crashed"));
 await page.addInitScript(countFrames);
 await page.goto(server.url);
-await page.locator("#overlay").waitFor({ state: "hidden", timeout: 120000 });
+await page.locator("#overlay").waitFor({ state: "hidden", timeout: 300000 });
 const cdp = await page.context().newCDPSession(page);
 
 // The page's state as the input and the samples need it.
@@ -143,8 +144,8 @@ const pageState = () => page.evaluate(() => ({
   moduleInUse: window.Module._quivaline_heap_in_use ? window.Module._quivaline_heap_in_use() : null,
 }));
 const animationFrames = (count) => page.evaluate((count) => new Promise((resolve) => {
-  const step = () => (--count <= 0 ? resolve() : requestAnimationFrame(step));
-  requestAnimationFrame(step);
+  const step = () => (--count <= 0 ? resolve() : window.sessionRequestFrame(step));
+  window.sessionRequestFrame(step);
 }), count);
 
 // Fingers through the protocol (tests/system/web/touch_test.mjs does the same): a
@@ -206,7 +207,7 @@ const TITLE_CYAN_SHARE = 0.03;
 // not on that row, and nothing else is pressed for a few frames after, so no
 // arrow shares its frame. The pause menu's QUIT only returns to the title, and is
 // left to chance.
-let quitsAvoided = 0;
+let quitsAvoided = 0, menuPresses = 0;
 async function chooseSafely(press) {
   if ((await pageState()).playFrame) return press();
   for (const key of [...keysHeld.keys()]) await keyUp(key);
@@ -219,6 +220,7 @@ async function chooseSafely(press) {
     return;
   }
   await press();
+  ++menuPresses;
   await animationFrames(4);
 }
 
@@ -372,7 +374,7 @@ const report = {
   growth: { heap: heap.most, moduleMemory: moduleMemory.most, moduleInUse: inUse && inUse.most },
   lowestFrames,
   frames: { all: finalState.frames, play: finalState.playFrames, playStarts: finalState.playStarts },
-  inputs: counts, quitsAvoided, consoleMessages, errors: errors.slice(0, 20), failures,
+  inputs: counts, menuPresses, quitsAvoided, consoleMessages, errors: errors.slice(0, 20), failures,
 };
 if (options.out) {
   fs.writeFileSync(path.join(options.out, "web-session.json"), JSON.stringify({ ...report, all: samples }, null, 2) + "\n");
