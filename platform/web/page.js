@@ -54,6 +54,9 @@
 //   Module._quivaline_page_layout(layout)
 //                              how the page shows the game, a LAYOUT_* number of
 //                              shared_numbers.js (fit() calls it; exports.cpp)
+//   Module._quivaline_heap_in_use()
+//                              the bytes the module's allocator holds, read by
+//                              bench/web_session.mjs only
 // Both read shared_numbers.js or its C++ header, made from platform/shared_numbers.txt.
 //
 // Who listens to which browser event, besides SDL's own listeners (keys; the mouse

@@ -10,6 +10,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <malloc.h>
 #define QUIVALINE_EXPORT EMSCRIPTEN_KEEPALIVE
 #else
 #define QUIVALINE_EXPORT
@@ -33,3 +34,11 @@ extern "C" QUIVALINE_EXPORT void quivaline_touch_auto_fire(int on) {
 extern "C" QUIVALINE_EXPORT void quivaline_page_layout(int layout) {
     sdlkit::SetPageLayout(layout);
 }
+
+#ifdef __EMSCRIPTEN__
+// Module._quivaline_heap_in_use, for bench/web_session.mjs, not the page: the
+// module's memory only ever grows, and by a fifth at a time, so its size would
+// hide a slow leak for hours; the allocator's own count shows it at once. It
+// walks the allocator's chunks, so it is for an occasional sample, not a frame.
+extern "C" QUIVALINE_EXPORT int quivaline_heap_in_use() { return mallinfo().uordblks; }
+#endif

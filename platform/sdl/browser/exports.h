@@ -16,3 +16,8 @@ extern "C" void quivaline_touch_auto_fire(int on);
 // How the page shows the game (platform/web/page.js's fit()), one of the layout-*
 // numbers of platform/shared_numbers.txt; told again whenever it may have changed.
 extern "C" void quivaline_page_layout(int layout);
+
+#ifdef __EMSCRIPTEN__
+// The bytes the module's allocator has handed out and not had back.
+extern "C" int quivaline_heap_in_use();
+#endif
