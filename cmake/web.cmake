@@ -22,33 +22,56 @@ endif()
 
 set(QUIVALINE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 find_program(QUIVALINE_GZIP gzip REQUIRED)
+find_program(QUIVALINE_TERSER terser REQUIRED)
 # The page's files, by name: only these of platform/web/ go into the site, and so
 # into the worker's set; the folder's other files are build inputs, and a file
 # left lying there never ships. The icons are those the manifest names.
 set(QUIVALINE_WEB_PAGE_FILES index.html page.js touch.js touch.css quivaline.webmanifest)
 set(QUIVALINE_WEB_ICON_FILES icon-192.png icon-512.png)
 set(QUIVALINE_WEB_LIBRARY ${QUIVALINE_ROOT}/platform/web/module_library.js)
-# The font (cmake/font.cmake) sits beside the pictures in the data file.
+# The font (cmake/font.cmake) sits beside the pictures in the data file, cut down
+# to the printable ASCII characters, the only ones the game draws (kFirstGlyph to
+# kLastGlyph, platform/sdl/render/text.cpp): 17 kB instead of 343 kB (13 kB
+# instead of 205 kB gzip'd). The glyphs keep their outlines, hinting and
+# metrics, so each one is drawn exactly as from the whole font. A character
+# added to the game beyond ASCII must be added here too, or it is drawn blank.
 set(QUIVALINE_WEB_FONT_PATH /font/${QUIVALINE_FONT_NAME})
+find_program(QUIVALINE_PYFTSUBSET pyftsubset REQUIRED)
+set(QUIVALINE_WEB_FONT ${CMAKE_BINARY_DIR}/font/${QUIVALINE_FONT_NAME})
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/font)
+execute_process(
+  COMMAND ${QUIVALINE_PYFTSUBSET} ${QUIVALINE_FONT} --unicodes=U+0020-007E
+          --output-file=${QUIVALINE_WEB_FONT}
+  RESULT_VARIABLE subset_result ERROR_QUIET)
+if(NOT subset_result EQUAL 0)
+  message(FATAL_ERROR "pyftsubset could not cut down ${QUIVALINE_FONT}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUIVALINE_FONT})
 
 function(quivaline_web_game target)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${QUIVALINE_WEB_SITE})
   # ASYNCIFY lets the game keep its own blocking loop: presenting a frame unwinds
   # to the browser and resumes at the next animation frame
   # (platform/sdl/browser/frame_pacing.cpp).
-  # Indirect calls must stay in the analysis, or a yield below one loses the stack.
-  # The one import that unwinds is the library's wait for an animation frame.
+  # The one import that unwinds is the library's wait for an animation frame, and
+  # only the functions that lead to it directly are made resumable: from main
+  # through the scene loop to the present. Instrumenting every function that calls
+  # through a pointer as well, most of SDL and freetype, made the module a third
+  # larger. That holds only while no call through a pointer is on the way to the
+  # wait and nothing else yields: SDL's own yields are off
+  # (platform/sdl/device/lifecycle.cpp); a yield from anywhere else stops the game
+  # with "invalid state", which the browser tests would show at once.
   # EXIT_RUNTIME makes the end of WinMain reach the page's onExit, which offers a
   # new game. The data file is fetched by the page itself (Module.getPreloadedPackage),
   # so it can show progress and catch a short file.
   target_link_options(${target} PRIVATE
     -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
-    -sASYNCIFY_IMPORTS=quivaline_next_animation_frame
+    -sASYNCIFY_IMPORTS=quivaline_next_animation_frame -sASYNCIFY_IGNORE_INDIRECT=1
     "SHELL:--js-library ${QUIVALINE_WEB_LIBRARY}"
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sEXIT_RUNTIME=1 -sENVIRONMENT=web -sUSE_SDL=0
     "SHELL:--preload-file ${QUIVALINE_WEB_ART_DIR}@/img"
-    "SHELL:--preload-file ${QUIVALINE_FONT}@${QUIVALINE_WEB_FONT_PATH}")
+    "SHELL:--preload-file ${QUIVALINE_WEB_FONT}@${QUIVALINE_WEB_FONT_PATH}")
   # The data file, 6.7 MB of BMP pictures and the font, is then compressed in
   # place to a fifth: many hosts send application/octet-stream as it is, and a
   # phone on mobile data would pay for every byte. The page unpacks it with the
@@ -57,16 +80,25 @@ function(quivaline_web_game target)
   # have the browser unpack it before the service worker checks its hash.
   # -n leaves the name and time out of the header, so one commit builds the same
   # bytes (scripts/release).
+  # The toolchain's script is only stripped of spaces; Debian's terser (the
+  # toolchain's own --closure needs a compiler Debian does not package) also
+  # shortens its local names and folds its code: 198 kB to 150 kB, after the
+  # data file's id is written in. Names the page reads (Module["..."]) are
+  # properties, which it leaves alone. Debian's terser finds its own modules
+  # only in Debian's shared folder.
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DQUIVALINE_WEB_SCRIPT=${QUIVALINE_WEB_SITE}/${target}.js
             -DQUIVALINE_WEB_DATA=${QUIVALINE_WEB_SITE}/${target}.data
             -P ${QUIVALINE_ROOT}/cmake/web-package-id.cmake
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${QUIVALINE_TERSER}
+            ${QUIVALINE_WEB_SITE}/${target}.js --compress --mangle
+            --output ${QUIVALINE_WEB_SITE}/${target}.js
     COMMAND ${QUIVALINE_GZIP} -9 -n -f ${QUIVALINE_WEB_SITE}/${target}.data
     COMMAND ${CMAKE_COMMAND} -E rename ${QUIVALINE_WEB_SITE}/${target}.data.gz
             ${QUIVALINE_WEB_SITE}/${target}.data
     VERBATIM)
   file(GLOB art CONFIGURE_DEPENDS ${QUIVALINE_WEB_ART_DIR}/*.bmp)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${art} ${QUIVALINE_FONT}
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${art} ${QUIVALINE_WEB_FONT}
                                                             ${QUIVALINE_WEB_LIBRARY})
 
   # Copied as they stand.

@@ -64,8 +64,10 @@ QUIVALINE_SDL2_TTF_OPTIONS=(-DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2T
 # or cmake with a toolchain file); each leading `--patch <file>` is applied (-p1)
 # to a copy of the source, never to the unpacked tree, which stays Debian's for
 # the other targets and the licences; the further arguments are the library's own
-# options. The stamp names the patches' hash, so a prefix built without them, or
-# with other ones, is built again; a stamp is gone while its build runs. SDL2's
+# options. The stamp names a hash of the patches and the options, so a prefix
+# built without them, or with other ones, is built again (a library built with
+# more modules than the game needs would otherwise go on shipping in the module);
+# a stamp is gone while its build runs. SDL2's
 # configure step alone takes minutes under emscripten, so a rebuilt game reuses
 # the prefix.
 #
@@ -86,9 +88,8 @@ quivaline_build_debian_library() {
     for file in "${patches[@]}"; do
         [ -f "$file" ] || { echo "quivaline: no patch $file" >&2; return 1; }
     done
-    if [ "${#patches[@]}" -gt 0 ]; then
-        stamp="$stamp+patched-$(cat "${patches[@]}" | sha256sum | cut -c1-16)" || return 1
-    fi
+    stamp="$stamp+built-$({ cat "${patches[@]}" /dev/null && printf '%s\n' "$@"; } |
+        sha256sum | cut -c1-16)" || return 1
     # A stamp of the package written after this one is another build over it (say,
     # a checkout whose scripts know no patch): the prefix holds that build now.
     if [ -f "$stamp" ] && [ -z "$(find "$prefix/built" -name "$pkg-*" -newer "$stamp")" ]; then

@@ -38,7 +38,8 @@ QUIVALINE_SCREENSHOT_PACKAGES=(imagemagick)
 
 # The web version (scripts/web) and its browser tests. Node and npm may come from
 # elsewhere than Debian; Debian's are installed only where there are none.
-QUIVALINE_WEB_PACKAGES=(emscripten dpkg-dev python3 fonts-dejavu-core libfreetype-dev gzip)
+QUIVALINE_WEB_PACKAGES=(emscripten dpkg-dev python3 fonts-dejavu-core libfreetype-dev gzip
+    fonttools terser)
 QUIVALINE_WEB_TEST_PACKAGES=(chromium)
 
 # Debian's emscripten runs its helper scripts under `node`, and finds the Node.js

@@ -74,6 +74,11 @@ bool StartVideo(DeviceState& state) {
     // the desktop's scale, and at 200 % the 640x480 window has 1280x960 pixels, into
     // which the frame goes at twice its size, sharp. Other systems ignore it.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+    // Browser: with this on, SDL yields to the browser from inside itself, in
+    // SDL_Delay and at every present; the web build makes only the game's own
+    // frame wait resumable (cmake/web.cmake), and a yield from any other place
+    // stops the game. Other systems ignore it.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     if (!OfferVisibleVideoDrivers()) {
         SDL_strlcpy(state.lastError, "SDL has no video driver that shows a window",
                     sizeof state.lastError);

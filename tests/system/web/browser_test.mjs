@@ -161,15 +161,22 @@ describe("the web version", () => {
     });
   }
 
+  // A phone on mobile data pays for every byte, from a host that compresses
+  // nothing (raw) as from one that compresses everything (gzip -9); the game's
+  // own files are what every update of the game downloads again.
   test("the page's files stay small", () => {
-    let raw = 0, compressed = 0;
+    let raw = 0, compressed = 0, game = 0;
     for (const name of fs.readdirSync(site)) {
       const bytes = fs.readFileSync(path.join(site, name));
       raw += bytes.length;
       compressed += zlib.gzipSync(bytes, { level: 9 }).length;
+      if (/^quivaline\.(wasm|js|data)$/.test(name)) game += bytes.length;
     }
     measured.siteBytes = raw;
     measured.siteGzipBytes = compressed;
-    assert.ok(compressed < 3 * 1024 * 1024, `${compressed} bytes compressed`);
+    measured.gameBytes = game;
+    assert.ok(raw <= 3e6, `${raw} bytes in the site`);
+    assert.ok(game <= 2.5e6, `${game} bytes in the module, its script and the data file`);
+    assert.ok(compressed <= 2.5e6, `${compressed} bytes compressed`);
   });
 });
