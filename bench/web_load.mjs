@@ -16,22 +16,13 @@
 // installs them beside the site, in <site>/../web-tests, or QUIVALINE_WEB_TEST_PACKAGES).
 // Writes web-load.json to the output folder.
 import fs from "node:fs";
-import { createRequire } from "node:module";
 import path from "node:path";
+import { siteBench } from "./site_bench.mjs";
 import { startServer } from "../tests/system/web/serve.mjs";
 import { watchLoading } from "../tests/system/web/loading.mjs";
 
-const [siteArg, outArg, runsArg] = process.argv.slice(2);
-if (!siteArg || !outArg) {
-  console.error("usage: node bench/web_load.mjs <site folder> <output folder> [runs]");
-  process.exit(2);
-}
-const site = path.resolve(siteArg);
-const out = path.resolve(outArg);
-const runs = Number(runsArg || 3);
+const { site, out, number: runs, chromium } = siteBench("web_load.mjs", "runs", 3);
 const plain = process.env.QUIVALINE_WEB_LOAD_PLAIN === "1";
-const packages = process.env.QUIVALINE_WEB_TEST_PACKAGES || path.join(path.dirname(site), "web-tests");
-const { chromium } = createRequire(path.join(packages, "package.json"))("playwright-core");
 fs.mkdirSync(out, { recursive: true });
 
 // DevTools' "Slow 4G" (formerly "Fast 3G"): 1.6 Mbit/s down, 0.75 up, 150 ms of

@@ -14,21 +14,12 @@
 // installs them beside the site, in <site>/../web-tests, or QUIVALINE_WEB_TEST_PACKAGES).
 // Writes web-profile.json and a screenshot of each page in play to the output folder.
 import fs from "node:fs";
-import { createRequire } from "node:module";
 import path from "node:path";
+import { siteBench } from "./site_bench.mjs";
 import { startServer } from "../tests/system/web/serve.mjs";
 import { countWebGLWaits } from "../tests/system/web/webgl_waits.mjs";
 
-const [siteArg, outArg, secondsArg] = process.argv.slice(2);
-if (!siteArg || !outArg) {
-  console.error("usage: node bench/web_profile.mjs <site folder> <output folder> [seconds]");
-  process.exit(2);
-}
-const site = path.resolve(siteArg);
-const out = path.resolve(outArg);
-const seconds = Number(secondsArg || 5);
-const packages = process.env.QUIVALINE_WEB_TEST_PACKAGES || path.join(path.dirname(site), "web-tests");
-const { chromium } = createRequire(path.join(packages, "package.json"))("playwright-core");
+const { site, out, number: seconds, chromium } = siteBench("web_profile.mjs", "seconds", 5);
 fs.mkdirSync(out, { recursive: true });
 
 // As the browser tests launch it (tests/system/web/page.mjs).
