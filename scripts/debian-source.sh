@@ -71,7 +71,18 @@ QUIVALINE_SDL2_TTF_OPTIONS=(-DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2T
 # configure step alone takes minutes under emscripten, so a rebuilt game reuses
 # the prefix.
 #
+# That configure step is mostly SDL's probes of the toolchain (a header, a
+# function, a flag), each a compile and a link: under emscripten's Python driver
+# 2 s of processor time each, near six minutes on every fresh clone. Their answers
+# depend only on the library's version and the toolchain, so they are kept in
+# scripts/library-checks/<QUIVALINE_CROSS_TARGET>/<package>-<version>.cmake and
+# handed to CMake (-C) when the file's first line names the toolchain that the
+# caller's QUIVALINE_CROSS_TOOLCHAIN describes; the library comes out the same,
+# so the stamp leaves the file out. Another version or toolchain probes as usual
+# and leaves its answers in <deps-dir>/library-checks/ to be copied there.
+#
 #   quivaline_build_debian_library <binary-package> <deps-dir> [--patch <file>]... <cmake-option>...
+quivaline_library_checks_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/library-checks"
 quivaline_build_debian_library() {
     local pkg="$1" deps="$2"
     shift 2
@@ -109,14 +120,40 @@ quivaline_build_debian_library() {
         done
         src="$patched"
     fi
-    if ! { "${QUIVALINE_CROSS_CMAKE[@]}" -S "$src" -B "$obj" -DCMAKE_BUILD_TYPE=Release \
+    local checks="$quivaline_library_checks_dir/${QUIVALINE_CROSS_TARGET:-none}/$pkg-$version.cmake"
+    local seed=()
+    if [ -f "$checks" ] && [ "$(head -n 1 "$checks")" = "# toolchain: ${QUIVALINE_CROSS_TOOLCHAIN:-}" ]; then
+        seed=(-C "$checks")
+    fi
+    if ! { "${QUIVALINE_CROSS_CMAKE[@]}" "${seed[@]}" -S "$src" -B "$obj" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
         "$@" && cmake --build "$obj" -j"$(nproc)" && cmake --install "$obj"; } >"$log" 2>&1; then
         tail -n 30 "$log" >&2
         return 1
     fi
+    if [ ${#seed[@]} -eq 0 ]; then
+        mkdir -p "$deps/library-checks"
+        quivaline_library_checks "$obj/CMakeCache.txt" >"$deps/library-checks/$pkg-$version.cmake"
+        echo "The answers of $pkg's probes: $deps/library-checks/$pkg-$version.cmake" \
+            "(scripts/library-checks/README.md)" >&2
+    fi
     mkdir -p "$prefix/built" && touch "$stamp"
     rm -rf "$obj" "$deps/build/$pkg-patched"
+}
+
+# The probes' answers in a CMake cache (<build>/CMakeCache.txt) as a script for
+# -C, under the toolchain's line: every check module writes its answer as an
+# internal entry described "Have ..." (a header, symbol, function or library)
+# or "Test ..." (a source that compiles, a flag).
+quivaline_library_checks() {
+    echo "# toolchain: ${QUIVALINE_CROSS_TOOLCHAIN:-}"
+    awk '/^\/\/(Have|Test) / { probe = 1; next }
+         probe && /^[A-Za-z0-9_]+:INTERNAL=/ {
+             name = substr($0, 1, index($0, ":") - 1)
+             value = substr($0, index($0, "=") + 1)
+             printf "set(%s \"%s\" CACHE INTERNAL \"\")\n", name, value
+         }
+         { probe = 0 }' "$1" | LC_ALL=C sort
 }
 
 # The pictures (and the icons) are drawn by the art generator, built for and run
