@@ -52,23 +52,29 @@ function(quivaline_web_game target)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${QUIVALINE_WEB_SITE})
   # ASYNCIFY lets the game keep its own blocking loop: presenting a frame unwinds
   # to the browser and resumes at the next animation frame
-  # (platform/sdl/browser/frame_pacing.cpp).
-  # The one import that unwinds is the library's wait for an animation frame, and
-  # only the functions that lead to it directly are made resumable: from main
-  # through the scene loop to the present. Instrumenting every function that calls
-  # through a pointer as well, most of SDL and freetype, made the module a third
-  # larger. That holds only while no call through a pointer is on the way to the
-  # wait and nothing else yields: SDL's own yields are off
+  # (platform/sdl/browser/frame_pacing.cpp), and while the game loads, handing
+  # the thread back every few tens of milliseconds unwinds to the browser and
+  # resumes in its next task (platform/sdl/system/load_yield.cpp).
+  # The two imports that unwind are the library's wait for an animation frame and
+  # its hand-back, and only the functions that lead to them directly are made
+  # resumable: from main through the scene loop to the present, and through
+  # DxLib_Init, LoadGraph and the event pump to the hand-back. Instrumenting every
+  # function that calls through a pointer as well, most of SDL and freetype, made
+  # the module a third larger. That holds only while no call through a pointer is
+  # on the way to either and nothing else yields: SDL's own yields are off
   # (platform/sdl/device/lifecycle.cpp); a yield from anywhere else stops the game
   # with "invalid state", which the browser tests would show at once.
+  # GL_PREINITIALIZED_CONTEXT takes the canvas's WebGL context from the page
+  # (Module.preinitializedWebGLContext, platform/web/page.js), which makes it
+  # while the files download.
   # EXIT_RUNTIME makes the end of WinMain reach the page's onExit, which offers a
   # new game. The data file is fetched by the page itself (Module.getPreloadedPackage),
   # so it can show progress and catch a short file.
   target_link_options(${target} PRIVATE
     -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
-    -sASYNCIFY_IMPORTS=quivaline_next_animation_frame -sASYNCIFY_IGNORE_INDIRECT=1
+    -sASYNCIFY_IMPORTS=quivaline_next_animation_frame,quivaline_hand_back -sASYNCIFY_IGNORE_INDIRECT=1
     "SHELL:--js-library ${QUIVALINE_WEB_LIBRARY}"
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    -sGL_PREINITIALIZED_CONTEXT=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sEXIT_RUNTIME=1 -sENVIRONMENT=web -sUSE_SDL=0
     "SHELL:--preload-file ${QUIVALINE_WEB_ART_DIR}@/img"
     "SHELL:--preload-file ${QUIVALINE_WEB_FONT}@${QUIVALINE_WEB_FONT_PATH}")

@@ -68,10 +68,47 @@ mergeInto(LibraryManager.library, {
   // unwinds to the browser meanwhile and is rewound when the promise resolves; the
   // link names this function in ASYNCIFY_IMPORTS (cmake/web.cmake) so that the
   // toolchain makes every call leading to it resumable.
-  quivaline_next_animation_frame__deps: ["$Asyncify"],
+  // The first call comes after the game's first present: the page's hook then
+  // shows the canvas, which the next animation frame paints with the title. The
+  // hook runs in a task of its own, after the present's (showing the canvas and
+  // its focus cost tens of milliseconds on a phone's CPU), and still before that
+  // animation frame.
+  quivaline_next_animation_frame__deps: ["$Asyncify", "$quivalineStart"],
   quivaline_next_animation_frame: function () {
+    if (!quivalineStart.shown) {
+      quivalineStart.shown = true;
+      var channel = new MessageChannel();
+      channel.port1.onmessage = function () {
+        if (Module["onGameShown"]) Module["onGameShown"]();
+      };
+      channel.port2.postMessage(0);
+    }
     return Asyncify.handleAsync(function () {
       return new Promise(function (resolve) { requestAnimationFrame(resolve); });
+    });
+  },
+
+  // Whether the game has presented its first frame.
+  $quivalineStart: { shown: false },
+
+  // platform/sdl/system/load_yield.cpp, every few tens of milliseconds while the
+  // game loads: resolves in a new task of the page's thread, so the browser paints
+  // and handles input between two slices of the game's start. A message to a
+  // channel of its own rather than an animation frame, which would leave the
+  // thread idle until the display's next one, or setTimeout, which the browser
+  // holds back 4 ms after a few in a row. Like the frame wait, in
+  // ASYNCIFY_IMPORTS. Module.handBacks counts them for the browser tests.
+  quivaline_hand_back__deps: ["$Asyncify"],
+  quivaline_hand_back: function () {
+    return Asyncify.handleAsync(function () {
+      // Here only on the way out: the import is called again as the stack is
+      // rewound, and handleAsync then only returns.
+      Module["handBacks"] = (Module["handBacks"] || 0) + 1;
+      return new Promise(function (resolve) {
+        var channel = new MessageChannel();
+        channel.port1.onmessage = function () { resolve(); };
+        channel.port2.postMessage(0);
+      });
     });
   },
 });

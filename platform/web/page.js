@@ -16,13 +16,18 @@
 //
 // The page hands the module, as window.Module before loading quivaline.js:
 //   canvas                the canvas SDL draws into and reads its events from
+//   preinitializedWebGLContext
+//                         the canvas's WebGL context, made by the page while the
+//                         files download (prepareGraphics()), with the attributes
+//                         the module's SDL asks for
 //   print, printErr       the module's standard output and error (errors kept for
 //                         the messages below)
 //   getPreloadedPackage   the data file, fetched and unpacked by the page with a
 //                         progress bar
 //   instantiateWasm       the module, fetched by the page beside the data file and
 //                         compiled as it streams in, counted in the same bar
-//   onRuntimeInitialized  the module is ready and the game about to start
+//   onRuntimeInitialized  the module is ready and the game about to start loading
+//   onGameShown           the game has presented its first frame (module_library.js)
 //   onExit, onAbort       the game has ended, or stopped with an error
 //   onGraphicsLost        the canvas's WebGL context was taken away, while the game
 //   onGraphicsRestored    watches it; and given back (module_library.js calls both)
@@ -57,6 +62,9 @@
 //   Module._quivaline_heap_in_use()
 //                              the bytes the module's allocator holds, read by
 //                              bench/web_session.mjs only
+//   Module.handBacks           how often the game has handed the page's thread
+//                              back while it loaded (module_library.js), read by
+//                              load_test.mjs only
 // Both read shared_numbers.js or its C++ header, made from platform/shared_numbers.txt.
 //
 // Who listens to which browser event, besides SDL's own listeners (keys; the mouse
@@ -286,6 +294,41 @@ function keepForOffline() {
     });
   }
 
+  // The game's WebGL context, made on its canvas while the files download and
+  // handed to the module (Module.preinitializedWebGLContext, cmake/web.cmake),
+  // which would otherwise make it in the middle of its start: on a phone's CPU
+  // making it and switching on its extensions held the thread 0.3 to 0.4 s.
+  // Here the context is made in a task of its own and the extensions a few a
+  // task. The attributes are those the module's SDL asks for (a context's are
+  // fixed when it is made); the extensions those the module switches on itself,
+  // which then come back at once.
+  var CONTEXT_ATTRIBUTES = { alpha: false, depth: true, stencil: false, antialias: false };
+  var EXTENSION_SLICE = 4;
+  function prepareGraphics() {
+    return nextTask().then(function () {
+      // Sized first as SDL sizes it when it makes its window (its CSS box times
+      // the pixel ratio, truncated), which then changes nothing: each new size of
+      // a canvas with a context reallocates its drawing buffer, 40 to 160 ms on a
+      // phone's CPU.
+      var box = canvas.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
+      canvas.width = Math.floor(box.width * ratio);
+      canvas.height = Math.floor(box.height * ratio);
+      var gl = canvas.getContext("webgl", CONTEXT_ATTRIBUTES);
+      if (!gl) return null;
+      var names = (gl.getSupportedExtensions() || []).filter(function (name) {
+        return name.indexOf("lose_context") < 0 && name.indexOf("debug") < 0;
+      });
+      function enable(from) {
+        if (from >= names.length) return gl;
+        return nextTask().then(function () {
+          names.slice(from, from + EXTENSION_SLICE).forEach(function (name) { gl.getExtension(name); });
+          return enable(from + EXTENSION_SLICE);
+        });
+      }
+      return enable(0);
+    });
+  }
+
   // The first two bytes of a gzip stream; the data file packed as it is starts
   // with a picture or the font, never with these.
   function isGzip(bytes) {
@@ -474,9 +517,10 @@ function keepForOffline() {
     navigator.vibrate(HIT_VIBRATION_MS);
   }
 
-  function start(data, dataName, compiled) {
+  function start(data, dataName, compiled, context) {
     window.Module = {
       canvas: canvas,
+      preinitializedWebGLContext: context || undefined,
       print: function (text) { console.log(text); },
       printErr: function (text) { console.error(text); errors.push(text); },
       getPreloadedPackage: function (name, size) {
@@ -500,10 +544,13 @@ function keepForOffline() {
         });
         return {};
       },
-      onRuntimeInitialized: function () {
-        tellLayout();
+      onRuntimeInitialized: tellLayout,
+      // The game loads in slices, handing the thread back between them
+      // (module_library.js): the overlay says "Starting..." until the first frame
+      // is there to show.
+      onGameShown: function () {
         resume();
-        keepForOffline();
+        nextTask().then(keepForOffline);
       },
       onExit: function (code) {
         ended = true;
@@ -581,9 +628,12 @@ function keepForOffline() {
   data.catch(function () {});
   webglWorks().then(function (works) {
     if (!works) return show(NO_WEBGL, "", false);
+    var graphics = prepareGraphics();
     return data.then(function (bytes) {
-      start(bytes, dataName, compiled);
-      return compiled;
+      return graphics.then(function (context) {
+        start(bytes, dataName, compiled, context);
+        return compiled;
+      });
     }, function (error) {
       if (error && error.damaged) return fail(error.message);
       fail("The game's data file could not be loaded.", String(error && error.message || error));

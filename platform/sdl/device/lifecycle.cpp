@@ -15,6 +15,7 @@
 #include "platform/sdl/render/batch.h"
 #include "platform/sdl/render/renderer_caps.h"
 #include "platform/sdl/render/text.h"
+#include "platform/sdl/system/load_yield.h"
 #include "platform/sdl/system/random.h"
 #include "platform/sdl/system/window_icon.h"
 
@@ -99,8 +100,16 @@ void StopVideo(DeviceState&) { SDL_Quit(); }
 bool MakeWindow(DeviceState& state) {
     // High-DPI: a window of 640x480 points then gets a drawable of its real
     // pixels, and the frame is scaled up sharply instead of by the desktop.
-    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (state.windowed ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (state.windowed ? 0u : Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP));
+#ifdef __EMSCRIPTEN__
+    // A browser draws only with WebGL, which the page has already made for the
+    // canvas (platform/web/page.js). Made without this flag, the window would be
+    // made again for the renderer, and the canvas sized to nothing and back:
+    // each size of a canvas with a context reallocates its drawing buffer, over
+    // 100 ms on a phone's CPU.
+    flags |= SDL_WINDOW_OPENGL;
+#endif
     state.window = SDL_CreateWindow(state.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     kFrameWidth, kFrameHeight, flags);
     if (state.window == nullptr) {
@@ -238,9 +247,13 @@ constexpr Step kRendererSteps[] = {
 constexpr std::size_t kFromFrame = 2;
 static_assert(kRendererSteps[kFromFrame].start == MakeFrame);
 
+// Steps are called through pointers, so none of them may hand the browser its
+// thread back (load_yield.h); DxLib_Init hands it back between them instead.
 template <std::size_t N>
-bool StartSteps(const Step (&steps)[N], std::size_t from, DeviceState& state) {
+bool StartSteps(const Step (&steps)[N], std::size_t from, DeviceState& state,
+                bool handBack = false) {
     for (std::size_t i = from; i < N; ++i) {
+        if (handBack) sdlkit::YieldWhileLoading();
         if (steps[i].start == nullptr || steps[i].start(state)) continue;
         for (std::size_t done = i; done-- > from;) {
             if (steps[done].stop != nullptr) steps[done].stop(state);
@@ -282,11 +295,6 @@ void ClearPictures(DeviceState&) {
     sdlkit::ClearPictures();
 }
 
-bool LoadGlyphs(DeviceState&) {
-    sdlkit::LoadGlyphs();
-    return true;
-}
-
 void ForgetGlyphs(DeviceState&) { sdlkit::ForgetGlyphs(); }
 
 bool OpenInput(DeviceState&) {
@@ -313,7 +321,9 @@ constexpr Step kKitSteps[] = {
     {"minimum size", LimitWindowSize, nullptr},
     {"random seed", SeedRandom, nullptr},
     {"pictures", nullptr, ClearPictures},
-    {"glyphs", LoadGlyphs, ForgetGlyphs},
+    // Loaded by DxLib_Init after the last step: LoadGlyphs hands the browser its
+    // thread back between glyphs, which a step must not.
+    {"glyphs", nullptr, ForgetGlyphs},
     {"input", OpenInput, CloseInput},
     {"browser graphics", WatchGraphics, nullptr},
 };
@@ -345,7 +355,9 @@ int DxLib_Init() {
     if (state.renderer != nullptr) return 0;
     state.lastError[0] = '\0';
     state.closed = false;
-    return StartSteps(kKitSteps, 0, state) ? 0 : -1;
+    if (!StartSteps(kKitSteps, 0, state, true)) return -1;
+    sdlkit::LoadGlyphs();
+    return 0;
 }
 
 int DxLib_End() {

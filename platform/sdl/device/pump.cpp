@@ -8,6 +8,7 @@
 #include "platform/sdl/input/craft_place.h"
 #include "platform/sdl/input/gamepad.h"
 #include "platform/sdl/input/keys.h"
+#include "platform/sdl/render/atlas.h"
 #include "platform/sdl/render/batch.h"
 
 namespace {
@@ -41,6 +42,11 @@ void ToggleFullscreen(SDL_Window* window) {
 int ProcessMessage() {
     DeviceState& state = sdlkit::Device();
     if (state.window == nullptr) return -1;
+    // Pictures loaded since the last pass (all the game's, before its first) are
+    // packed here rather than at the first draw, so that in a browser the pages
+    // can go up in strips with the thread handed back between them; the events
+    // that came meanwhile are read below, in this pass.
+    sdlkit::UpdateAtlasWhileLoading();
     // Read before the keys of the last pass are forgotten: a pass that plays on
     // is one after a play frame that held no Escape. Elsewhere the craft's place
     // would steer a menu's cursor with a drag, and auto-fire would choose in it.

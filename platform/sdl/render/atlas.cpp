@@ -14,6 +14,7 @@
 #include "platform/sdl/render/batch.h"
 #include "platform/sdl/render/renderer_caps.h"
 #include "platform/sdl/system/art_path.h"
+#include "platform/sdl/system/load_yield.h"
 #include "platform/sdl/testing.h"
 
 namespace {
@@ -32,6 +33,10 @@ constexpr int kPreferredPageWidth = 2048;
 // The software renderer reports no limit of its own; any picture the BMP decoder
 // accepts still fits a page of this side.
 constexpr int kUnlimitedSide = 2 * kit::kMaxBmpSide;
+// Rows of a page filled and uploaded at a time: 512 kB at the preferred width,
+// a few milliseconds of copying and uploading on a phone, so a build can hand
+// the thread back between strips.
+constexpr int kStripRows = 64;
 
 struct Picture {
     kit::BmpImage image;
@@ -65,6 +70,22 @@ struct Atlas {
     // Every packed picture's pieces, the regions pointing into it; rebuilt with
     // the pages.
     std::vector<sdlkit::Piece> pieces;
+    // A build in progress: what the packing gave, the page being filled and its
+    // next row. Kept between strips, so a build can hand the thread back between
+    // two of them.
+    struct Build {
+        std::vector<Placement> placements;
+        std::vector<PageSize> sizes;
+        std::size_t page = 0;
+        int row = 0;
+        SDL_Texture* texture = nullptr;
+        bool premultiply = false;
+        // The rows of one strip, filled and uploaded in turn; the whole page
+        // where its pixels are kept.
+        std::vector<std::uint32_t> pixels;
+    };
+    Build build;
+    bool building = false;
     bool dirty = true;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     int builds = 0;
@@ -86,6 +107,8 @@ void AddWhiteBlockIfEmpty(Atlas& atlas) {
 }
 
 void DestroyPages(Atlas& atlas) {
+    atlas.build = Atlas::Build{};
+    atlas.building = false;
     for (SDL_Texture* page : atlas.pages) sdlkit::DestroyTexture(page);
     atlas.pages.clear();
     atlas.keptPages.clear();
@@ -151,12 +174,16 @@ std::uint32_t Premultiply(std::uint32_t argb) {
            scale(argb & 255);
 }
 
-// Copies the picture and its edge-extended frame into the page's pixels.
+// Copies the rows firstRow..endRow (of the page) of the picture and its
+// edge-extended frame into those rows, which start at `rows`.
 void Blit(const kit::BmpImage& image, const Placement& at, int pageWidth, bool premultiply,
-          std::vector<std::uint32_t>& pixels) {
-    for (int y = -kPad; y < image.height + kPad; ++y) {
+          int firstRow, int endRow, std::uint32_t* rows) {
+    const int from = std::max(-kPad, firstRow - at.y - kPad);
+    const int to = std::min(image.height + kPad, endRow - at.y - kPad);
+    for (int y = from; y < to; ++y) {
         const int sy = std::clamp(y, 0, image.height - 1);
-        std::uint32_t* row = pixels.data() + std::size_t(at.y + kPad + y) * pageWidth + at.x + kPad;
+        std::uint32_t* row =
+            rows + std::size_t(at.y + kPad + y - firstRow) * pageWidth + at.x + kPad;
         for (int x = -kPad; x < image.width + kPad; ++x) {
             const std::uint32_t argb =
                 image.argb[std::size_t(sy) * image.width + std::clamp(x, 0, image.width - 1)];
@@ -179,19 +206,19 @@ bool SetPageBlendMode(SDL_Texture* page) {
     return false;
 }
 
-SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, PageSize size,
+// Makes the page's texture and points the regions of the pictures packed there
+// into it; its pixels come in strips (FillStrip).
+SDL_Texture* StartPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, PageSize size,
                        const std::vector<Placement>& placements) {
     SDL_Texture* page = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STATIC, size.width, size.height);
     if (page == nullptr) return nullptr;
-    const bool premultiply = SetPageBlendMode(page);
+    atlas.build.premultiply = SetPageBlendMode(page);
     sdlkit::ChangeScaleMode(page, atlas.scaleMode);
 
-    std::vector<std::uint32_t> pixels(std::size_t(size.width) * size.height, 0u);
     for (std::size_t i = 0; i < atlas.pictures.size(); ++i) {
         if (placements[i].page != pageIndex) continue;
         const kit::BmpImage& image = atlas.pictures[i].image;
-        Blit(image, placements[i], size.width, premultiply, pixels);
         sdlkit::Region& region = atlas.pictures[i].region;
         region.texture = page;
         region.u0 = float(placements[i].x + kPad) / float(size.width);
@@ -237,11 +264,117 @@ SDL_Texture* BuildPage(SDL_Renderer* renderer, Atlas& atlas, int pageIndex, Page
         region.boundsTexels =
             float((long long)(bounds.right - bounds.left) * (bounds.bottom - bounds.top));
     }
-    SDL_UpdateTexture(page, nullptr, pixels.data(), size.width * int(sizeof(std::uint32_t)));
-    if (sdlkit::Caps().keepsPagePixels) {
-        atlas.keptPages.push_back({page, std::move(pixels), size.width, size.height});
-    }
     return page;
+}
+
+// Copies every picture and frame of the page that reaches into its rows
+// firstRow..endRow into those rows, at `rows`, which hold zero (see-through
+// black) where no picture lies.
+void FillStrip(const Atlas& atlas, int pageIndex, int pageWidth, int firstRow, int endRow,
+               std::uint32_t* rows) {
+    const std::vector<Placement>& placements = atlas.build.placements;
+    for (std::size_t i = 0; i < atlas.pictures.size(); ++i) {
+        const Placement& at = placements[i];
+        const kit::BmpImage& image = atlas.pictures[i].image;
+        if (at.page != pageIndex || at.y >= endRow || at.y + image.height + 2 * kPad <= firstRow) {
+            continue;
+        }
+        Blit(image, at, pageWidth, atlas.build.premultiply, firstRow, endRow, rows);
+    }
+}
+
+// Packs the pictures anew if any were added since the last build, or the pages
+// were forgotten; false when there is nothing to build or no renderer to build
+// it with. The pages then come a strip at a time from BuildAtlasStrip.
+bool StartAtlasBuild() {
+    Atlas& atlas = TheAtlas();
+    if (!atlas.dirty) return false;
+    SDL_Renderer* renderer = sdlkit::HeldRenderer();
+    if (renderer == nullptr) return false;
+    // Queued quads still point into the pages about to be replaced.
+    sdlkit::FlushBatch();
+    DestroyPages(atlas);
+    AddWhiteBlockIfEmpty(atlas);
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const int maxSide =
+        std::min(info.max_texture_width > 0 ? info.max_texture_width : kUnlimitedSide,
+                 info.max_texture_height > 0 ? info.max_texture_height : kUnlimitedSide);
+    int pageWidth = kPreferredPageWidth;
+    for (const Picture& picture : atlas.pictures) {
+        pageWidth = std::max(pageWidth, picture.image.width + 2 * kPad);
+    }
+    pageWidth = std::min(pageWidth, maxSide);
+
+    Atlas::Build& build = atlas.build;
+    build.sizes = PackShelves(atlas.pictures, pageWidth, maxSide, build.placements);
+    build.page = 0;
+    build.row = 0;
+    build.texture = nullptr;
+    std::size_t pieceCount = 0;
+    for (const Picture& picture : atlas.pictures) pieceCount += picture.visible.size();
+    // Sized once, so the regions' pointers into it stay put while pages are built.
+    atlas.pieces.reserve(pieceCount);
+    atlas.building = true;
+    return true;
+}
+
+// Fills and uploads the next strip of the build; true once every page is done.
+bool BuildAtlasStrip() {
+    Atlas& atlas = TheAtlas();
+    if (!atlas.building) return true;
+    Atlas::Build& build = atlas.build;
+    if (build.page < build.sizes.size()) {
+        const PageSize size = build.sizes[build.page];
+        const bool keep = sdlkit::Caps().keepsPagePixels;
+        if (build.row == 0) {
+            build.texture =
+                StartPage(sdlkit::HeldRenderer(), atlas, int(build.page), size, build.placements);
+            if (build.texture != nullptr) atlas.pages.push_back(build.texture);
+            // Where the pixels are kept (the software renderer's blitter reads them)
+            // the page is filled in one buffer of its own, zeroed as it is made;
+            // elsewhere one strip's rows at a time, zeroed before each strip.
+            if (keep) {
+                build.pixels.assign(std::size_t(size.width) * size.height, 0u);
+            } else {
+                build.pixels.resize(std::size_t(size.width) * kStripRows);
+            }
+        }
+        const int endRow = std::min(build.row + kStripRows, size.height);
+        if (build.texture != nullptr) {
+            std::uint32_t* rows = build.pixels.data();
+            if (keep) {
+                rows += std::size_t(build.row) * size.width;
+            } else {
+                std::fill(rows, rows + std::size_t(endRow - build.row) * size.width, 0u);
+            }
+            FillStrip(atlas, int(build.page), size.width, build.row, endRow, rows);
+            const SDL_Rect strip{0, build.row, size.width, endRow - build.row};
+            SDL_UpdateTexture(build.texture, &strip, rows, size.width * int(sizeof(std::uint32_t)));
+        }
+        build.row = endRow;
+        if (build.row < size.height && build.texture != nullptr) return false;
+        if (keep && build.texture != nullptr) {
+            atlas.keptPages.push_back(
+                {build.texture, std::move(build.pixels), size.width, size.height});
+        }
+        if (keep) build.pixels = {};
+        build.row = 0;
+        ++build.page;
+        if (build.page < build.sizes.size()) return false;
+    }
+
+    // Boxes sample the middle of the white block, where even bilinear filtering
+    // sees nothing but white.
+    sdlkit::Region& white = atlas.pictures[0].region;
+    white.u0 = white.u1 = (white.u0 + white.u1) / 2;
+    white.v0 = white.v1 = (white.v0 + white.v1) / 2;
+    build = Atlas::Build{};
+    atlas.building = false;
+    atlas.dirty = false;
+    ++atlas.builds;
+    return true;
 }
 
 }  // namespace
@@ -271,44 +404,14 @@ void ClearPictures() {
 }
 
 void UpdateAtlas() {
-    Atlas& atlas = TheAtlas();
-    if (!atlas.dirty) return;
-    SDL_Renderer* renderer = HeldRenderer();
-    if (renderer == nullptr) return;
-    // Queued quads still point into the pages about to be replaced.
-    FlushBatch();
-    DestroyPages(atlas);
-    AddWhiteBlockIfEmpty(atlas);
-
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    const int maxSide =
-        std::min(info.max_texture_width > 0 ? info.max_texture_width : kUnlimitedSide,
-                 info.max_texture_height > 0 ? info.max_texture_height : kUnlimitedSide);
-    int pageWidth = kPreferredPageWidth;
-    for (const Picture& picture : atlas.pictures) {
-        pageWidth = std::max(pageWidth, picture.image.width + 2 * kPad);
+    if (!StartAtlasBuild()) return;
+    while (!BuildAtlasStrip()) {
     }
-    pageWidth = std::min(pageWidth, maxSide);
+}
 
-    std::vector<Placement> placements;
-    const std::vector<PageSize> sizes = PackShelves(atlas.pictures, pageWidth, maxSide, placements);
-    std::size_t pieceCount = 0;
-    for (const Picture& picture : atlas.pictures) pieceCount += picture.visible.size();
-    // Sized once, so the regions' pointers into it stay put while pages are built.
-    atlas.pieces.reserve(pieceCount);
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        SDL_Texture* page = BuildPage(renderer, atlas, int(i), sizes[i], placements);
-        if (page != nullptr) atlas.pages.push_back(page);
-    }
-
-    // Boxes sample the middle of the white block, where even bilinear filtering
-    // sees nothing but white.
-    Region& white = atlas.pictures[0].region;
-    white.u0 = white.u1 = (white.u0 + white.u1) / 2;
-    white.v0 = white.v1 = (white.v0 + white.v1) / 2;
-    atlas.dirty = false;
-    ++atlas.builds;
+void UpdateAtlasWhileLoading() {
+    if (!StartAtlasBuild()) return;
+    while (!BuildAtlasStrip()) YieldWhileLoading();
 }
 
 void ForgetPages() {
@@ -355,7 +458,12 @@ int LoadGraph(const char* path, int) {
     if (path == nullptr) return -1;
     kit::BmpImage image;
     if (!sdlkit::LoadPicture(path, image)) return -1;
+    // The game loads its pictures one after another, reaching here from main by
+    // direct calls only (load_yield.h). A full-screen picture's reading and its
+    // cutting each take tens of milliseconds on a phone.
+    sdlkit::YieldWhileLoading();
     Atlas& atlas = TheAtlas();
     atlas.handlePictures.push_back(sdlkit::AddPicture(std::move(image), true));
+    sdlkit::YieldWhileLoading();
     return kit::kFirstPictureHandle + int(atlas.handlePictures.size()) - 1;
 }

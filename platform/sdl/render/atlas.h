@@ -46,6 +46,10 @@ void ClearPictures();
 // Packs pending pictures into page textures of the held renderer if any were added
 // since the last build. Called by every draw, so it must cost nothing when up to date.
 void UpdateAtlas();
+// The same, handing the thread back to the browser between strips of the pages
+// (YieldWhileLoading): by the event pump, before the first draw after the game
+// loaded its pictures, from main by direct calls only.
+void UpdateAtlasWhileLoading();
 // The packed place of a picture or of an image handle; null when it has none (never
 // loaded, failed, too large for any texture, or no renderer).
 const Region* PictureRegion(int picture);

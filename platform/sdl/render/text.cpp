@@ -18,6 +18,7 @@
 #include "platform/sdl/render/renderer_caps.h"
 #include "platform/sdl/render/text.h"
 #include "platform/sdl/system/art_path.h"
+#include "platform/sdl/system/load_yield.h"
 
 namespace {
 
@@ -113,9 +114,17 @@ bool FindFontFile(char* path, std::size_t size) {
 }
 #endif
 
-// The largest size whose lines fit the 16-pixel grid.
-TTF_Font* OpenFont(const char* path) {
-    TTF_Font* font = TTF_OpenFont(path, kLineHeight);
+// The largest size whose lines fit the 16-pixel grid. The file is read into
+// memory whole, in one read, and the font opened from there: freetype reads a
+// font in many small pieces, each a seek and a read of the file, and in the
+// browser each of those crosses into JavaScript, which made opening the font and
+// rendering its glyphs take a third of a second on a phone's CPU. The bytes
+// stay with the font until it is closed (`bytes`, freed by the caller).
+TTF_Font* OpenFont(const char* path, void*& bytes) {
+    std::size_t size = 0;
+    bytes = SDL_LoadFile(path, &size);
+    if (bytes == nullptr) return nullptr;
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes, int(size)), 1, kLineHeight);
     if (font == nullptr) return nullptr;
     for (int size = kLineHeight; size > 6 && TTF_FontHeight(font) > kLineHeight; --size) {
         TTF_SetFontSize(font, size - 1);
@@ -171,13 +180,15 @@ void LoadGlyphs() {
                      TTF_GetError());
         return;
     }
-    TTF_Font* font = OpenFont(path);
+    void* fontBytes = nullptr;
+    TTF_Font* font = OpenFont(path, fontBytes);
     if (font == nullptr) {
         std::fprintf(stderr,
                      "quivaline: could not open the font %s: %s (the Debian package "
                      "fonts-dejavu-core brings a good one); texts will not be shown\n",
                      path, TTF_GetError());
     } else {
+        sdlkit::YieldWhileLoading();
         Font& glyphs = TheFont();
         for (char ch = kFirstGlyph; ch <= kLastGlyph; ++ch) {
             Glyph& glyph = glyphs.glyphs[ch - kFirstGlyph];
@@ -190,9 +201,11 @@ void LoadGlyphs() {
             // behind the pen.
             glyph.offsetX = std::min(0, minX);
             glyph.picture = RenderGlyph(font, ch);
+            sdlkit::YieldWhileLoading();
         }
         TTF_CloseFont(font);
     }
+    SDL_free(fontBytes);
     TTF_Quit();
 }
 

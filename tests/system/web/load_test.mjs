@@ -1,13 +1,14 @@
 // The page while it loads, from its first paint to the title: nothing on it moves,
 // on the desktop and on a phone either way up, and the page's thread stays free
-// for the browser on a slow phone. loading.mjs watches each load from inside the
+// for the browser on a slow phone, in the page's own loading and in the game's
+// start. loading.mjs watches each load from inside the
 // page. bench/web_load.mjs measures the same loads as figures.
 // run.sh runs it with the other *_test.mjs files; page.mjs says what it needs.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { openPage, server, site, useBrowser } from "./page.mjs";
+import { measured, openPage, server, site, useBrowser } from "./page.mjs";
 import { watchLoading } from "./loading.mjs";
 
 useBrowser("load-measurements.json");
@@ -110,6 +111,40 @@ describe("a page that loads without a jump", () => {
     assert.ok(thread.streamed >= 1, "the module was not compiled from a stream");
     assert.ok(timing["quivaline.wasm"].start < timing["quivaline.data"].end,
               "the module was fetched only after the data file");
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  // The game's own start, from the module's instantiation to its first frame, was
+  // one task of about 2 s on a phone's CPU (this machine slowed four times) even
+  // with nothing else running. Sliced, it hands the thread back once at least
+  // 25 ms of wall time have passed since the last time: 22 and 39 times in two
+  // runs at load 4 to 6, more the busier the machine, about half as many on an
+  // idle machine twice as fast. A start that lost its hand-backs has none (one
+  // reached through a pointer would stop the game with "invalid state"
+  // instead). The page keeps "Starting..." up until the first frame is there to
+  // show.
+  test("the game's start hands the thread back and shows the canvas with its first frame", async () => {
+    const { name, ...options } = devices[2];
+    const { page, problems } = await load(options, async (page) => {
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+      await page.addInitScript(() => {
+        document.addEventListener("DOMContentLoaded", () => {
+          const overlay = document.getElementById("overlay");
+          new MutationObserver(() => {
+            if (overlay.hidden && window.handBacksWhenShown === undefined) {
+              window.handBacksWhenShown = window.Module.handBacks || 0;
+            }
+          }).observe(overlay, { attributes: true, attributeFilter: ["hidden"] });
+        });
+      });
+    });
+    const { shown, total } = await page.evaluate(() =>
+      ({ shown: window.handBacksWhenShown, total: window.Module.handBacks }));
+    measured.startHandBacks = total;
+    assert.ok(total >= 5, `${name}: the start handed the thread back ${total} times`);
+    assert.equal(shown, total, "the canvas was shown before the game's start was over");
     assert.deepEqual(problems, []);
     await page.close();
   });

@@ -31,9 +31,10 @@ export function watchLoading() {
       seen.longTasks.push({ start: entry.startTime, duration: entry.duration });
     }
   }).observe({ type: "longtask", buffered: true });
-  // The page hides its overlay when the module is ready, in the same task that
-  // then runs the game up to its first present; this observer's callback comes
-  // after that task, and the next animation frame shows what it drew.
+  // The page hides its overlay once the game has presented its first frame
+  // (Module.onGameShown, in a task of its own after the present's); this
+  // observer's callback comes after that task, and the next animation frame
+  // shows what the game drew.
   document.addEventListener("DOMContentLoaded", () => {
     const overlay = document.getElementById("overlay");
     const watch = new MutationObserver(() => {
