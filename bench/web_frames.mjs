@@ -82,8 +82,8 @@ async function traced(session, work) {
   const complete = new Promise((resolve) => session.once("Tracing.tracingComplete", resolve));
   await session.send("Tracing.start", {
     transferMode: "ReportEvents",
-    traceConfig: { includedCategories: ["devtools.timeline", "v8", "v8.execute", "toplevel",
-                                        "disabled-by-default-v8.gc", "gpu", "blink"] },
+    traceConfig: { includedCategories: ["devtools.timeline", "v8", "toplevel",
+                                        "disabled-by-default-v8.gc", "gpu"] },
   });
   await work();
   await session.send("Tracing.end");
@@ -210,10 +210,17 @@ async function measure(pageDir) {
       scenarios = await page.evaluate((n) => window.quivalineBench.run({ rounds: n }), rounds);
     });
     const collections = events.filter((e) => /GC|Scavenge|Mark/.test(e.name));
+    // The thread's CPU time counts the throttler's slowing too (it spins on the
+    // thread), but not the time the system gave the thread's core to another.
+    const frames = events.filter((e) => e.name === "FireAnimationFrame");
+    const budgetUs = frameBudgetMs * 1000;
     variant.trace = {
       rate: throttle,
       overBudget: scenarios.map((s) => [s.scenario, s.over]),
-      animationFrames: events.filter((e) => e.name === "FireAnimationFrame").length,
+      animationFrames: frames.length,
+      wallOverBudget: frames.filter((e) => e.dur > budgetUs).length,
+      threadOverBudget: frames.filter((e) => (e.tdur || 0) > budgetUs).length,
+      longestThreadMs: Math.max(0, ...frames.map((e) => (e.tdur || 0) / 1000)),
       collections: collections.length,
       collectionMs: collections.reduce((sum, e) => sum + (e.dur || 0) / 1000, 0),
       longFrames: longFrames(events),
@@ -272,8 +279,9 @@ for (const [name, variant] of Object.entries(results.variants)) {
   const t = variant.trace;
   if (!t) continue;
   console.log(`${name}: traced at ${t.rate}x: ${t.animationFrames} animation frames, ${t.collections}` +
-              ` collections (${t.collectionMs.toFixed(1)} ms), over 16.7 ms: ` +
-              t.overBudget.map(([scenario, n]) => `${scenario} ${n}`).join(", "));
+              ` collections (${t.collectionMs.toFixed(1)} ms); over 16.7 ms: ${t.wallOverBudget} by the` +
+              ` clock, ${t.threadOverBudget} by the thread's CPU time (longest ${t.longestThreadMs.toFixed(2)}` +
+              ` ms); the page's count: ` + t.overBudget.map(([scenario, n]) => `${scenario} ${n}`).join(", "));
   for (const f of t.longFrames) {
     console.log(`  frame ${ms(f.wallMs)} ms, thread CPU ${ms(f.threadMs)} ms: ` +
                 f.inside.map(([event, x]) => `${event} ${x}`).join(", "));

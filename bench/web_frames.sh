@@ -42,19 +42,23 @@ out="$(cd "$out" && pwd)"
 pages=("$out/callback")
 rm -rf "$out/callback" && cp -a "$web/game/bench" "$out/callback"
 if [ "$asyncify" -eq 1 ]; then
-    source "$root/scripts/deps.sh"
-    quivaline_emscripten_env
-    # The game's own unwinding options (cmake/web.cmake); SDL's yields are off in
-    # the kit, as in the game (platform/sdl/device/lifecycle.cpp).
-    cmake -S "$root" -B "$web/game" -DQUIVALINE_WEB_BENCH_LINK_OPTIONS="-sASYNCIFY=1;-sASYNCIFY_STACK_SIZE=65536;-sASYNCIFY_IMPORTS=quivaline_next_animation_frame;-sASYNCIFY_IGNORE_INDIRECT=1" >/dev/null
-    linked=0
-    cmake --build "$web/game" -j"$(nproc)" --target quivaline_web_bench && linked=1
-    # Back to the default, so that the next scripts/web --bench links it plainly.
-    cmake -S "$root" -B "$web/game" -DQUIVALINE_WEB_BENCH_LINK_OPTIONS= >/dev/null
-    [ "$linked" -eq 1 ] || exit 1
-    rm -rf "$out/asyncify" && cp -a "$web/game/bench" "$out/asyncify"
+    # In a subshell: scripts/deps.sh names its package lists like the variables
+    # used here (QUIVALINE_WEB_TEST_PACKAGES).
+    (
+        source "$root/scripts/deps.sh"
+        quivaline_emscripten_env
+        # The game's own unwinding options (cmake/web.cmake); SDL's yields are off
+        # in the kit, as in the game (platform/sdl/device/lifecycle.cpp).
+        cmake -S "$root" -B "$web/game" -DQUIVALINE_WEB_BENCH_LINK_OPTIONS="-sASYNCIFY=1;-sASYNCIFY_STACK_SIZE=65536;-sASYNCIFY_IMPORTS=quivaline_next_animation_frame;-sASYNCIFY_IGNORE_INDIRECT=1" >/dev/null
+        linked=0
+        cmake --build "$web/game" -j"$(nproc)" --target quivaline_web_bench && linked=1
+        # Back to the default, so that the next scripts/web --bench links it plainly.
+        cmake -S "$root" -B "$web/game" -DQUIVALINE_WEB_BENCH_LINK_OPTIONS= >/dev/null
+        [ "$linked" -eq 1 ] || exit 1
+        rm -rf "$out/asyncify" && cp -a "$web/game/bench" "$out/asyncify"
+        cmake --build "$web/game" -j"$(nproc)" --target quivaline_web_bench
+    )
     pages+=("$out/asyncify")
-    cmake --build "$web/game" -j"$(nproc)" --target quivaline_web_bench
 fi
 
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DQUIVALINE_BUILD_GAME=OFF \
