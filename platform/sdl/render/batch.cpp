@@ -26,9 +26,9 @@ struct Batch {
     std::vector<int> indices;
     std::vector<int> pending;  // DrawSoftBatch's scratch
     // How much of vertices and indices the queued quads fill. The buffers are
-    // sized once here and written in place: a heavy frame queues tens of
-    // thousands of vertices, and a push_back's size check on each was a share
-    // of the kit's own time in WebAssembly.
+    // sized once here, so drawing allocates nothing, and written in place: a
+    // heavy frame queues tens of thousands of vertices, each of which would
+    // otherwise pay a push_back's size check.
     int vertexCount = 0;
     int indexCount = 0;
     SDL_Texture* texture = nullptr;
