@@ -25,16 +25,20 @@ struct Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<int> pending;  // DrawSoftBatch's scratch
+    // How much of vertices and indices the queued quads fill. The buffers are
+    // sized once here, so drawing allocates nothing, and written in place: a
+    // heavy frame queues tens of thousands of vertices, each of which would
+    // otherwise pay a push_back's size check.
+    int vertexCount = 0;
+    int indexCount = 0;
     SDL_Texture* texture = nullptr;
     bool plainQuads = false;
     sdlkit::SoftBlitTally tally;
 
-    // The buffers are sized once here; the frame loop only clears and refills
-    // them, so drawing allocates nothing.
     Batch() {
-        vertices.reserve(std::size_t(kBatchQuads) * 4);
-        indices.reserve(std::size_t(kBatchQuads) * 6);
-        pending.reserve(indices.capacity());
+        vertices.resize(std::size_t(kBatchQuads) * 4);
+        indices.resize(std::size_t(kBatchQuads) * 6);
+        pending.reserve(indices.size());
     }
 };
 
@@ -51,7 +55,8 @@ Batch& TheBatch() {
 // to every four).
 Batch& BatchFor(SDL_Texture* texture, std::size_t vertices) {
     Batch& batch = TheBatch();
-    if (batch.texture != texture || batch.vertices.size() + vertices > batch.vertices.capacity()) {
+    if (batch.texture != texture ||
+        std::size_t(batch.vertexCount) + vertices > batch.vertices.size()) {
         sdlkit::FlushBatch();
         batch.texture = texture;
     }
@@ -65,22 +70,33 @@ namespace sdlkit {
 void PushTexturedQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color,
                       float left, float top, float right, float bottom) {
     Batch& batch = BatchFor(texture, 4);
-    const int base = int(batch.vertices.size());
-    batch.vertices.push_back(SDL_Vertex{corners[0], color, {left, top}});
-    batch.vertices.push_back(SDL_Vertex{corners[1], color, {right, top}});
-    batch.vertices.push_back(SDL_Vertex{corners[2], color, {right, bottom}});
-    batch.vertices.push_back(SDL_Vertex{corners[3], color, {left, bottom}});
-    for (int corner : {0, 1, 2, 2, 3, 0}) batch.indices.push_back(base + corner);
+    const int base = batch.vertexCount;
+    SDL_Vertex* vertex = batch.vertices.data() + base;
+    vertex[0] = SDL_Vertex{corners[0], color, {left, top}};
+    vertex[1] = SDL_Vertex{corners[1], color, {right, top}};
+    vertex[2] = SDL_Vertex{corners[2], color, {right, bottom}};
+    vertex[3] = SDL_Vertex{corners[3], color, {left, bottom}};
+    int* index = batch.indices.data() + batch.indexCount;
+    index[0] = base;
+    index[1] = base + 1;
+    index[2] = base + 2;
+    index[3] = base + 2;
+    index[4] = base + 3;
+    index[5] = base;
+    batch.vertexCount += 4;
+    batch.indexCount += 6;
 }
 
 void PushTexturedTriangle(SDL_Texture* texture, const SDL_FPoint corners[3], SDL_Color color,
                           const float u[3], const float v[3]) {
     Batch& batch = BatchFor(texture, 3);
-    const int base = int(batch.vertices.size());
+    const int base = batch.vertexCount;
     for (int k = 0; k < 3; ++k) {
-        batch.vertices.push_back(SDL_Vertex{corners[k], color, {u[k], v[k]}});
-        batch.indices.push_back(base + k);
+        batch.vertices[std::size_t(base + k)] = SDL_Vertex{corners[k], color, {u[k], v[k]}};
+        batch.indices[std::size_t(batch.indexCount + k)] = base + k;
     }
+    batch.vertexCount += 3;
+    batch.indexCount += 3;
 }
 
 void PushQuad(const Region& region, const SDL_FPoint corners[4], SDL_Color color, bool mirrorX,
@@ -92,27 +108,26 @@ void PushQuad(const Region& region, const SDL_FPoint corners[4], SDL_Color color
 
 void FlushBatch() {
     Batch& batch = TheBatch();
-    if (batch.vertices.empty()) return;
+    if (batch.vertexCount == 0) return;
     SDL_Renderer* renderer = HeldRenderer();
     if (renderer != nullptr && !DrawingSkipped()) {
         // The plain squares stay SDL's own, the reference for the blitted ones.
         if (Caps().softBlitter && !batch.plainQuads) {
             DrawSoftBatch(renderer, SoftFrame(), batch.texture, PagePixels(batch.texture),
-                          batch.vertices.data(), batch.indices.data(), int(batch.indices.size()),
+                          batch.vertices.data(), batch.indices.data(), batch.indexCount,
                           batch.pending, batch.tally);
         } else {
-            SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(),
-                               int(batch.vertices.size()), batch.indices.data(),
-                               int(batch.indices.size()));
+            SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), batch.vertexCount,
+                               batch.indices.data(), batch.indexCount);
         }
     }
-    batch.vertices.clear();
-    batch.indices.clear();
+    batch.vertexCount = 0;
+    batch.indexCount = 0;
 }
 
 void DiscardBatch() {
-    TheBatch().vertices.clear();
-    TheBatch().indices.clear();
+    TheBatch().vertexCount = 0;
+    TheBatch().indexCount = 0;
 }
 
 void SetPlainQuads(bool plain) {
