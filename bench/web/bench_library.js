@@ -11,4 +11,9 @@ mergeInto(LibraryManager.library, {
     quivalineBenchClock.now += 1000 / 60;
     return quivalineBenchClock.now;
   },
+  // The kit hands the thread back while it loads; the bench loads before its
+  // first frame is asked for and times no loading, so it keeps the thread (and
+  // needs no unwinding to be linked).
+  quivaline_hand_back__deps: [],
+  quivaline_hand_back: function () {},
 });
